@@ -1,0 +1,35 @@
+# Thin wrapper over the CMake presets; see README.md.
+PRESET ?= default
+BUILD := build
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps configure build play play-cz test test-asan bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake --preset $(PRESET) >/dev/null
+
+build: configure
+	@cmake --build --preset $(PRESET) -j $(JOBS)
+
+play: build
+	./$(BUILD)/quorlan $(ARGS)
+
+play-cz: build
+	./$(BUILD)/quorlcz $(ARGS)
+
+test: build
+	@ctest --preset $(PRESET)
+
+test-asan:
+	@$(MAKE) --no-print-directory test PRESET=asan BUILD=build-asan
+
+bench: build
+	@scripts/run-bench $(BUILD)
+
+clean:
+	rm -rf build build-asan
