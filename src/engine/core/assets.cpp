@@ -1,0 +1,186 @@
+#include "engine/core/assets.hpp"
+
+#include <assimp/cimport.h>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace quorl::engine {
+
+namespace {
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+void SetError(std::string* error, std::string text) {
+  if (error) *error = std::move(text);
+}
+
+}  // namespace
+
+std::string ResolvePath(const std::string& raw) {
+  std::string path = raw;
+  std::replace(path.begin(), path.end(), '\\', '/');
+  std::error_code ec;
+  if (fs::is_regular_file(path, ec)) return path;
+  fs::path p(path);
+  fs::path dir = p.parent_path().empty() ? fs::path(".") : p.parent_path();
+  std::string want = Lower(p.filename().string());
+  if (want.empty() || !fs::is_directory(dir, ec)) return "";
+  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    if (Lower(entry.path().filename().string()) == want && entry.is_regular_file(ec)) return entry.path().string();
+  }
+  return "";
+}
+
+std::shared_ptr<const Pixels> LoadPicture(const std::string& path, bool colourKey, std::string* error) {
+  std::string file = ResolvePath(path);
+  if (file.empty()) {
+    SetError(error, "missing picture " + path);
+    return nullptr;
+  }
+  int w = 0, h = 0, n = 0;
+  unsigned char* data = stbi_load(file.c_str(), &w, &h, &n, 4);
+  if (!data) {
+    SetError(error, "unreadable picture " + path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "?"));
+    return nullptr;
+  }
+  auto px = std::make_shared<Pixels>();
+  px->width = w;
+  px->height = h;
+  px->rgba.assign(data, data + std::size_t(w) * std::size_t(h) * 4);
+  stbi_image_free(data);
+  for (std::size_t i = 0; i < px->rgba.size(); i += 4) {
+    if (colourKey && px->rgba[i] == 0 && px->rgba[i + 1] == 0 && px->rgba[i + 2] == 0) px->rgba[i + 3] = 0;
+    else if (!colourKey) px->rgba[i + 3] = 255;
+  }
+  return px;
+}
+
+std::shared_ptr<const Geometry> LoadModel(const std::string& path, std::string* error) {
+  std::string file = ResolvePath(path);
+  if (file.empty()) {
+    SetError(error, "missing model " + path);
+    return nullptr;
+  }
+  const aiScene* scene = aiImportFile(file.c_str(), aiProcess_Triangulate | aiProcess_FlipUVs |
+                                                        aiProcess_GenSmoothNormals | aiProcess_JoinIdenticalVertices);
+  if (!scene || !scene->mRootNode) {
+    SetError(error, "unreadable model " + path + ": " + aiGetErrorString());
+    return nullptr;
+  }
+  auto geo = std::make_shared<Geometry>();
+  bool first = true;
+  for (unsigned m = 0; m < scene->mNumMeshes; ++m) {
+    const aiMesh* mesh = scene->mMeshes[m];
+    auto base = std::uint32_t(geo->vertices.size());
+    for (unsigned v = 0; v < mesh->mNumVertices; ++v) {
+      Vertex vx{};
+      vx.px = mesh->mVertices[v].x;
+      vx.py = mesh->mVertices[v].y;
+      vx.pz = mesh->mVertices[v].z;
+      if (mesh->mNormals) {
+        vx.nx = mesh->mNormals[v].x;
+        vx.ny = mesh->mNormals[v].y;
+        vx.nz = mesh->mNormals[v].z;
+      }
+      if (mesh->mTextureCoords[0]) {
+        vx.u = mesh->mTextureCoords[0][v].x;
+        vx.v = mesh->mTextureCoords[0][v].y;
+      }
+      if (first) {
+        geo->minX = geo->maxX = vx.px;
+        geo->minY = geo->maxY = vx.py;
+        geo->minZ = geo->maxZ = vx.pz;
+        first = false;
+      }
+      geo->minX = std::min(geo->minX, vx.px);
+      geo->maxX = std::max(geo->maxX, vx.px);
+      geo->minY = std::min(geo->minY, vx.py);
+      geo->maxY = std::max(geo->maxY, vx.py);
+      geo->minZ = std::min(geo->minZ, vx.pz);
+      geo->maxZ = std::max(geo->maxZ, vx.pz);
+      geo->vertices.push_back(vx);
+    }
+    for (unsigned f = 0; f < mesh->mNumFaces; ++f) {
+      const aiFace& face = mesh->mFaces[f];
+      if (face.mNumIndices != 3) continue;
+      for (int k = 0; k < 3; ++k) geo->indices.push_back(base + face.mIndices[k]);
+    }
+    if (geo->texturePath.empty() && mesh->mMaterialIndex < scene->mNumMaterials) {
+      aiString tex;
+      if (scene->mMaterials[mesh->mMaterialIndex]->GetTexture(aiTextureType_DIFFUSE, 0, &tex) == AI_SUCCESS)
+        geo->texturePath = tex.C_Str();
+    }
+  }
+  aiReleaseImport(scene);
+  if (geo->vertices.empty()) {
+    SetError(error, "model without triangles " + path);
+    return nullptr;
+  }
+  return geo;
+}
+
+namespace {
+
+std::uint32_t U32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
+std::uint16_t U16(const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
+
+}  // namespace
+
+std::shared_ptr<const SoundData> LoadWave(const std::string& path, std::string* error) {
+  std::string file = ResolvePath(path);
+  if (file.empty()) {
+    SetError(error, "missing sound " + path);
+    return nullptr;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+    SetError(error, "not a wave file " + path);
+    return nullptr;
+  }
+  auto snd = std::make_shared<SoundData>();
+  std::size_t pos = 12;
+  std::uint32_t dataBytes = 0;
+  bool haveFormat = false, haveData = false;
+  while (pos + 8 <= bytes.size()) {
+    std::uint32_t size = U32(&bytes[pos + 4]);
+    const std::uint8_t* body = &bytes[pos + 8];
+    std::size_t avail = bytes.size() - pos - 8;
+    if (std::memcmp(&bytes[pos], "fmt ", 4) == 0 && avail >= 16) {
+      if (U16(body) != 1) {
+        SetError(error, "wave file is not PCM " + path);
+        return nullptr;
+      }
+      snd->channels = U16(body + 2);
+      snd->rate = int(U32(body + 4));
+      snd->bitsPerSample = U16(body + 14);
+      haveFormat = true;
+    } else if (std::memcmp(&bytes[pos], "data", 4) == 0) {
+      dataBytes = std::uint32_t(std::min<std::size_t>(size, avail));
+      haveData = true;
+    }
+    pos += 8 + std::size_t(size) + (size & 1);
+  }
+  if (!haveFormat || !haveData || snd->channels <= 0 || snd->rate <= 0 || snd->bitsPerSample <= 0) {
+    SetError(error, "broken wave file " + path);
+    return nullptr;
+  }
+  snd->seconds = double(dataBytes) / (double(snd->rate) * snd->channels * (snd->bitsPerSample / 8.0));
+  snd->bytes = std::move(bytes);
+  return snd;
+}
+
+}  // namespace quorl::engine

@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/world.hpp"
+
+namespace quorl::engine {
+
+struct InputEvent {
+  enum class Kind { KeyDown, KeyUp, MouseMove, MouseDown, Close };
+  Kind kind = Kind::KeyDown;
+  int vk = 0;    // Windows virtual-key code
+  int scan = 0;  // PC set-1 scan code
+  int x = 0, y = 0;  // pointer, in 800 x 600 game pixels
+  int button = 1;
+};
+
+// The outside world: window and events, real clock, screen and speakers.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual bool Start(std::string& error) = 0;
+  virtual void Shutdown() = 0;
+  virtual double NowMs() = 0;  // monotonic real time
+  virtual void PollEvents(std::vector<InputEvent>& out) = 0;
+  virtual void Present(const World& world) = 0;
+  virtual bool SaveScreenshot(const std::string& /*path*/, std::string& error) {
+    error = "screenshots need the window backend";
+    return false;
+  }
+  // Audio: the engine keeps the state; these only mirror it on a device.
+  virtual void SoundPlay(int /*id*/, const Sound& /*sound*/) {}
+  virtual void SoundVolume(int /*id*/, const Sound& /*sound*/) {}
+  virtual void SoundStop(int /*id*/) {}
+  virtual void SoundRemoved(int /*id*/) {}
+  virtual void SoundStopAll() {}
+};
+
+}  // namespace quorl::engine

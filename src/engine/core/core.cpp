@@ -1,0 +1,108 @@
+#include "engine/core/core.hpp"
+
+#include <cmath>
+#include <iostream>
+
+namespace quorl::engine {
+
+Core::Core(std::unique_ptr<Backend> b, CoreOptions o) : backend(std::move(b)), options(o) {
+  const int intervals[7] = {0, 3000, 500, 200, 1000, 500, 1000};
+  for (int n = 1; n <= 6; ++n) timers[n].intervalMs = intervals[n];
+  // Timer1 runs from the window's creation.
+  timers[1].enabled = true;
+  timers[1].next = intervals[1];
+}
+
+double Core::RealNow() { return backend ? backend->NowMs() - realOrigin : 0; }
+
+void Core::EnableTimer(int n, bool on) {
+  if (n < 1 || n > 6) return;
+  Timer& t = timers[n];
+  if (on && !t.enabled) t.next = now + t.intervalMs;
+  t.enabled = on;
+}
+
+float Core::Rnd() {
+  // 24 random bits: uniform in [0, 1), the same on every platform.
+  return float(rng() >> 8) * (1.0f / 16777216.0f);
+}
+
+void Core::Reseed() {
+  // The clock alone would repeat within one pass; the count keeps draws apart.
+  auto micros = std::uint64_t(std::llround(now * 1000.0));
+  ++reseeds;
+  std::seed_seq seq{std::uint32_t(micros), std::uint32_t(micros >> 32), reseeds};
+  rng.seed(seq);
+}
+
+void Core::Warn(const std::string& text) const {
+  if (options.verbose) std::cerr << "quorl: " << text << "\n";
+}
+
+void Core::Deliver(const InputEvent& e) {
+  switch (e.kind) {
+    case InputEvent::Kind::KeyDown:
+      heldScan.insert(e.scan);
+      if (sink) sink->OnKeyDown(e.vk);
+      break;
+    case InputEvent::Kind::KeyUp:
+      heldScan.erase(e.scan);
+      if (sink) sink->OnKeyUp(e.vk);
+      break;
+    case InputEvent::Kind::MouseMove:
+      mouseX = e.x;
+      mouseY = e.y;
+      break;
+    case InputEvent::Kind::MouseDown:
+      if (e.x >= 0 && e.y >= 0) {  // scripted clicks happen where the pointer is
+        mouseX = e.x;
+        mouseY = e.y;
+      }
+      if (sink) sink->OnMouseDown();
+      break;
+    case InputEvent::Kind::Close:
+      if (sink) sink->OnUnload();
+      break;
+  }
+}
+
+void Core::RefreshSounds() {
+  for (auto& entry : world.sounds) {
+    Sound& s = entry.item;
+    if (s.playing && !s.looping && s.data && now >= s.startedAt + s.data->seconds * 1000.0) s.playing = false;
+  }
+}
+
+void Core::BeginFrame() {
+  if (options.dtMs > 0) now += options.dtMs;
+  else now = RealNow();
+  lastFrameSeconds = std::max(0.0, (now - previousFrame) / 1000.0);
+  previousFrame = now;
+  frameTimes.push_back(now);
+  while (!frameTimes.empty() && frameTimes.front() <= now - 1000.0) frameTimes.pop_front();
+  RefreshSounds();
+
+  std::vector<InputEvent> events;
+  if (backend) backend->PollEvents(events);
+  script.EventsFor(passes, events);
+  events.insert(events.end(), injected.begin(), injected.end());
+  injected.clear();
+  for (const auto& e : events) Deliver(e);
+
+  for (int n = 1; n <= 6; ++n) {
+    Timer& t = timers[n];
+    if (t.enabled && now >= t.next) {
+      t.next = now + t.intervalMs;
+      if (sink) sink->OnTimer(n);
+    }
+  }
+  ++passes;
+}
+
+void Core::EndFrame() {
+  if (backend) backend->Present(world);
+  world.lastTexts = std::move(world.texts);
+  world.texts.clear();
+}
+
+}  // namespace quorl::engine

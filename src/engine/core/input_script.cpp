@@ -1,0 +1,112 @@
+#include "engine/core/input_script.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+namespace quorl::engine {
+
+namespace {
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+bool LookUpKey(const std::string& name, KeyCode& out) {
+  static const std::map<std::string, KeyCode> keys = {
+      {"enter", {13, 28}}, {"ctrl", {17, 29}},  {"esc", {27, 1}},   {"space", {32, 57}},
+      {"left", {37, 75}},  {"up", {38, 72}},    {"right", {39, 77}}, {"down", {40, 80}},
+      {"r", {82, 19}},     {"j", {74, 36}},     {"g", {71, 34}},    {"1", {49, 2}},
+      {"2", {50, 3}},      {"3", {51, 4}},      {"4", {52, 5}},     {"5", {53, 6}},
+      {"6", {54, 7}},
+  };
+  auto it = keys.find(Lower(name));
+  if (it == keys.end()) return false;
+  out = it->second;
+  return true;
+}
+
+bool InputScript::Parse(const std::string& text, std::string& error) {
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::string passText, verb;
+    if (!(words >> passText)) continue;
+    auto fail = [&](const std::string& why) {
+      error = "input script line " + std::to_string(number) + ": " + why;
+      return false;
+    };
+    long pass = -1;
+    try {
+      std::size_t used = 0;
+      pass = std::stol(passText, &used);
+      if (used != passText.size() || pass < 0) return fail("bad pass number '" + passText + "'");
+    } catch (...) {
+      return fail("bad pass number '" + passText + "'");
+    }
+    if (!(words >> verb)) return fail("missing event");
+    verb = Lower(verb);
+    auto& list = events_[pass];
+    if (verb == "down" || verb == "up" || verb == "press") {
+      std::string keyName;
+      KeyCode key{};
+      if (!(words >> keyName) || !LookUpKey(keyName, key)) return fail("unknown key '" + keyName + "'");
+      InputEvent e;
+      e.vk = key.vk;
+      e.scan = key.scan;
+      if (verb != "up") {
+        e.kind = InputEvent::Kind::KeyDown;
+        list.push_back(e);
+      }
+      if (verb != "down") {
+        e.kind = InputEvent::Kind::KeyUp;
+        list.push_back(e);
+      }
+    } else if (verb == "move") {
+      InputEvent e;
+      e.kind = InputEvent::Kind::MouseMove;
+      if (!(words >> e.x >> e.y)) return fail("move needs x and y");
+      list.push_back(e);
+    } else if (verb == "click") {
+      InputEvent e;
+      e.kind = InputEvent::Kind::MouseDown;
+      e.x = e.y = -1;
+      list.push_back(e);
+    } else if (verb == "close") {
+      InputEvent e;
+      e.kind = InputEvent::Kind::Close;
+      list.push_back(e);
+    } else {
+      return fail("unknown event '" + verb + "'");
+    }
+    std::string extra;
+    if (words >> extra) return fail("unexpected '" + extra + "'");
+  }
+  return true;
+}
+
+bool InputScript::Load(const std::string& path, std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = "cannot read input script " + path;
+    return false;
+  }
+  std::stringstream all;
+  all << in.rdbuf();
+  return Parse(all.str(), error);
+}
+
+void InputScript::EventsFor(long pass, std::vector<InputEvent>& out) const {
+  auto it = events_.find(pass);
+  if (it != events_.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+}
+
+}  // namespace quorl::engine

@@ -1,0 +1,31 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/backend.hpp"
+
+namespace quorl::engine {
+
+// Key names of scripted input with their virtual-key and scan codes.
+struct KeyCode {
+  int vk;
+  int scan;
+};
+bool LookUpKey(const std::string& name, KeyCode& out);
+
+// "<pass> down|up|press <key>", "<pass> move <x> <y>", "<pass> click",
+// "<pass> close"; '#' starts a comment.
+class InputScript {
+ public:
+  bool Parse(const std::string& text, std::string& error);
+  bool Load(const std::string& path, std::string& error);
+  void EventsFor(long pass, std::vector<InputEvent>& out) const;
+  bool empty() const { return events_.empty(); }
+  long LastPass() const { return events_.empty() ? -1 : events_.rbegin()->first; }
+
+ private:
+  std::map<long, std::vector<InputEvent>> events_;
+};
+
+}  // namespace quorl::engine

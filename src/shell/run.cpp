@@ -1,0 +1,104 @@
+#include "shell/run.hpp"
+
+#include <csignal>
+#include <iostream>
+#include <memory>
+
+#include "engine/headless/headless_backend.hpp"
+#include "engine/sdl/sdl_backend.hpp"
+#include "frontend/frontend.hpp"
+#include "shell/game.hpp"
+#include "shell/options.hpp"
+#include "shell/shell.hpp"
+#include "shell/state_dump.hpp"
+
+namespace quorl {
+
+namespace {
+
+// Ctrl+C or TERM end the program at once, but through a clean shutdown.
+volatile std::sig_atomic_t g_signal = 0;
+void OnSignal(int sig) { g_signal = sig; }
+
+// Hands the window's events to the game's handlers.
+class GameEvents : public engine::EventSink {
+ public:
+  explicit GameEvents(Game& g) : g_(g) {}
+  void OnKeyDown(int vk) override { KeyDown(g_, vk); }
+  void OnKeyUp(int vk) override { KeyUp(g_, vk); }
+  void OnMouseDown() override { MenuMouseDown(g_); }
+  void OnUnload() override { Unload(g_); }
+  void OnTimer(int timer) override { TimerTick(g_, timer); }
+
+ private:
+  Game& g_;
+};
+
+}  // namespace
+
+int RunGame(int argc, char** argv, const Edition& edition) {
+  Options o;
+  if (int status = ParseOptions(argc, argv, edition, o); status >= 0) return status;
+
+  std::unique_ptr<engine::Backend> backend;
+  if (o.headless) {
+    backend = std::make_unique<engine::HeadlessBackend>();
+  } else {
+    engine::SdlOptions so;
+    so.mediaDir = o.media;
+    so.scale = o.scale;
+    so.fullscreen = o.fullscreen;
+    so.uncapped = o.uncapped;
+    so.mute = o.mute;
+    so.verbose = o.verbose;
+    backend = engine::MakeSdlBackend(so);
+  }
+  engine::CoreOptions co;
+  co.dtMs = o.dtMs;
+  co.verbose = o.verbose;
+  auto r3d = std::make_unique<engine::R3D>(std::move(backend), co);
+  if (!o.input.empty()) {
+    std::string error;
+    if (!r3d->core.script.Load(o.input, error)) {
+      std::cerr << edition.name << ": " << error << "\n";
+      return 2;
+    }
+  }
+
+  auto game = std::make_unique<Game>(*r3d, edition, o.media);
+  GameEvents events(*game);
+  r3d->core.sink = &events;
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  if (!StartUp(*game)) {
+    std::cerr << edition.name << ": the engine could not start: " << r3d->engine.LastError() << "\n";
+    return 1;
+  }
+  long passes = 0;
+  while (game->s.running && (o.frames < 0 || passes < o.frames) && !g_signal) {
+    MainLoopPass(*game);
+    ++passes;
+  }
+
+  int status = 0;
+  if (!o.screenshot.empty()) {
+    std::string error;
+    if (!r3d->core.backend->SaveScreenshot(o.screenshot, error)) {
+      std::cerr << edition.name << ": " << error << "\n";
+      status = 1;
+    }
+  }
+  if (!o.dumpState.empty()) {
+    std::string error;
+    if (!WriteStateDump(*game, o.dumpState, error)) {
+      std::cerr << edition.name << ": " << error << "\n";
+      status = 1;
+    }
+  }
+  ShutDown(*game);
+  if (g_signal) return 128 + int(g_signal);
+  return status;
+}
+
+}  // namespace quorl
