@@ -1,5 +1,7 @@
 #include "art.hpp"
 
+#include "media.hpp"
+
 #include <algorithm>
 #include <cmath>
 

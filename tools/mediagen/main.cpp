@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mediagen: cannot open the DejaVu fonts in %s\n", fonts.c_str());
     return 1;
   }
-  mediagen::MediaSet media{out, font};
+  mediagen::MediaSet media{out, font, false, {}, {}};
   media.keepPictures = !sheet.empty() || !preview.empty();
   std::vector<std::pair<std::string, mediagen::Mesh>> models;
   mediagen::makeMenuPictures(media);
