@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/input_script.hpp"
+
+namespace quorl::engine {
+namespace {
+
+TEST(InputScript, ParsesEveryEventKind) {
+  InputScript s;
+  std::string err;
+  ASSERT_TRUE(s.Parse("# comment\n0 down Left\n0 up LEFT # trailing\n3 press enter\n4 move 10 20\n4 click\n9 close\n\n", err))
+      << err;
+  std::vector<InputEvent> e;
+  s.EventsFor(0, e);
+  ASSERT_EQ(e.size(), 2u);
+  EXPECT_EQ(e[0].kind, InputEvent::Kind::KeyDown);
+  EXPECT_EQ(e[0].vk, 37);
+  EXPECT_EQ(e[0].scan, 75);
+  EXPECT_EQ(e[1].kind, InputEvent::Kind::KeyUp);
+  e.clear();
+  s.EventsFor(3, e);
+  ASSERT_EQ(e.size(), 2u);
+  EXPECT_EQ(e[0].vk, 13);
+  e.clear();
+  s.EventsFor(4, e);
+  ASSERT_EQ(e.size(), 2u);
+  EXPECT_EQ(e[0].x, 10);
+  EXPECT_EQ(e[0].y, 20);
+  EXPECT_EQ(e[1].kind, InputEvent::Kind::MouseDown);
+  EXPECT_EQ(s.LastPass(), 9);
+}
+
+TEST(InputScript, RejectsBadLinesWithTheirNumber) {
+  const char* bad[] = {"x down left", "-1 down left", "1 hop", "1 down F9", "1 move 3", "1 click now"};
+  for (const char* line : bad) {
+    InputScript s;
+    std::string err;
+    EXPECT_FALSE(s.Parse(std::string("# ok\n") + line, err)) << line;
+    EXPECT_NE(err.find("line 2"), std::string::npos) << err;
+  }
+}
+
+TEST(InputScript, KeyCodesOfTheGame) {
+  struct Case {
+    const char* name;
+    int vk, scan;
+  } cases[] = {{"Enter", 13, 28}, {"Ctrl", 17, 29}, {"Esc", 27, 1}, {"Space", 32, 57}, {"Up", 38, 72},
+               {"Right", 39, 77}, {"Down", 40, 80}, {"R", 82, 19},  {"J", 74, 36},     {"G", 71, 34},
+               {"1", 49, 2},      {"6", 54, 7}};
+  for (const auto& c : cases) {
+    KeyCode k{};
+    ASSERT_TRUE(LookUpKey(c.name, k)) << c.name;
+    EXPECT_EQ(k.vk, c.vk) << c.name;
+    EXPECT_EQ(k.scan, c.scan) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace quorl::engine

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <unistd.h>
+
+#include "support/test_game.hpp"
+
+namespace fs = std::filesystem;
+
+namespace quorl {
+namespace {
+
+using test::RunExe;
+
+struct Tmp {
+  Tmp() : media(test::MakeMediaCopy()) {}
+  ~Tmp() { fs::remove_all(media); }
+  std::string File(const std::string& name) const { return (media / name).string(); }
+  fs::path media;
+};
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+nlohmann::json Dump(const std::string& exe, const Tmp& tmp, const std::string& extra = "") {
+  std::string out = tmp.File("s.json");
+  auto r = RunExe(exe, "--headless --dt 16.667 --frames 3 --media " + tmp.media.string() + " --dump-state " + out + " " + extra);
+  EXPECT_EQ(r.status, 0) << r.err;
+  return nlohmann::json::parse(Slurp(out));
+}
+
+TEST(CommandLine, EditionsStartOnTheirOwnScreens) {
+  Tmp tmp;
+  auto an = Dump("quorlan", tmp);
+  EXPECT_EQ(an["state"]["screenMode"], "intro");
+  EXPECT_EQ(an["passes"], 3);
+  EXPECT_TRUE(an["state"]["score"].is_null()) << "empty numbers dump as null";
+  EXPECT_EQ(an["state"]["sinTable"].size(), 721u);
+  EXPECT_EQ(an["engine"]["timers"]["Timer1"], true);
+  auto cz = Dump("quorlcz", tmp);
+  EXPECT_EQ(cz["state"]["screenMode"], "menu");
+}
+
+TEST(CommandLine, TheSameRunGivesTheSameFile) {
+  Tmp tmp;
+  std::string a = tmp.File("a.json"), b = tmp.File("b.json");
+  std::string args = "--headless --dt 16.667 --frames 200 --media " + tmp.media.string() + " --dump-state ";
+  ASSERT_EQ(RunExe("quorlan", args + a).status, 0);
+  ASSERT_EQ(RunExe("quorlan", args + b).status, 0);
+  EXPECT_EQ(Slurp(a), Slurp(b));
+  EXPECT_FALSE(Slurp(a).empty());
+}
+
+TEST(CommandLine, ScriptedEnterMovesTheIntroOn) {
+  Tmp tmp;
+  std::ofstream(tmp.File("in.txt")) << "# Enter on pass 5\n5 press Enter\n";
+  auto j = Dump("quorlan", tmp, "--frames 10 --input " + tmp.File("in.txt"));
+  EXPECT_EQ(j["state"]["screenMode"], "intro2");
+}
+
+TEST(CommandLine, ErrorsAreOneLineAndNonZero) {
+  Tmp tmp;
+  std::ofstream(tmp.File("bad.txt")) << "1 jump\n";
+  const std::string cases[] = {"--bogus", "--frames x", "--input /nonexistent/file", "--dt -3",
+                               "--headless --input " + tmp.File("bad.txt"), "--headless --screenshot x.png"};
+  for (const auto& args : cases) {
+    auto r = RunExe("quorlan", args);
+    EXPECT_NE(r.status, 0) << args;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
+  }
+  auto help = RunExe("quorlcz", "--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--dump-state"), std::string::npos);
+  EXPECT_EQ(RunExe("quorlan", "--version").status, 0);
+}
+
+TEST(CommandLine, NoDisplayIsOneClearLineAndNonZero) {
+  auto r = RunExe("env", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ./quorlan --frames 5 2>&1 | grep -c quorlan");
+  // The grep sees exactly one line from the game; other libraries may add their own noise.
+  auto direct = RunExe("env", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ./quorlan --frames 5");
+  EXPECT_NE(direct.status, 0);
+  EXPECT_NE(direct.err.find("quorlan: the engine could not start: no display"), std::string::npos) << direct.err;
+  EXPECT_EQ(r.out, "1\n");
+}
+
+}  // namespace
+}  // namespace quorl
