@@ -1,0 +1,25 @@
+#pragma once
+// The settings-file layout: "[section]" lines, then "key=value" lines.
+// Sections and keys match without regard to letter case; the first match wins.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quorl {
+
+// The value of key in section, cut to size - 1 characters and at the first NUL;
+// fallback when the file, the section or the key is missing.
+std::string ReadIniValue(const std::string& path, const std::string& section, const std::string& key,
+                         const std::string& fallback, std::size_t size);
+
+// Sets every key to its value (replacing or adding), keeps every other line as
+// it was, and replaces the file whole: the new text goes to a temporary file
+// beside it that is renamed over the old one. False when anything failed; the
+// old file is then untouched.
+bool WriteIniValues(const std::string& path, const std::string& section,
+                    const std::vector<std::pair<std::string, std::string>>& values);
+
+// The temporary file a write goes through.
+std::string IniTempPath(const std::string& path);
+
+}  // namespace quorl

@@ -1,0 +1,35 @@
+// The player's progress between runs: the highest mission reached and the
+// best score, in mise.ini of the media folder.
+#include <filesystem>
+
+#include "frontend/frontend.hpp"
+#include "frontend/ini_file.hpp"
+#include "shell/game.hpp"
+
+namespace quorl {
+
+namespace {
+
+constexpr const char* kNotFound = "hodnota nenalezena";
+constexpr std::size_t kBuffer = 50;  // a value holds at most 49 characters
+
+}  // namespace
+
+void ReadProgress(Game& g) {
+  std::string path = g.Media("mise.ini");
+  // A first start without the file would offer no mission at all.
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec) && !ec) WriteIniValues(path, "menu", {{"mise", "1"}, {"score", "0"}});
+  std::string mise = ReadIniValue(path, "menu", "mise", kNotFound, kBuffer);
+  std::string score = ReadIniValue(path, "menu", "score", kNotFound, kBuffer);
+  g.s.savedBestScore = score;
+  g.s.missionProgress = mise;
+}
+
+void WriteProgress(Game& g) {
+  // Both keys always go together; a failed write goes unnoticed and the next
+  // one writes the same values again.
+  WriteIniValues(g.Media("mise.ini"), "menu", {{"mise", g.s.missionProgress}, {"score", g.s.savedBestScore}});
+}
+
+}  // namespace quorl

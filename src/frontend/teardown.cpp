@@ -1,0 +1,37 @@
+// Ends a level and rebuilds the menu. What the loaders create besides this
+// table (the ship, the depth charges, the props, the light, "ex2") stays and
+// is made again by the next loader.
+#include <string>
+
+#include "frontend/frontend.hpp"
+#include "frontend/menu_images.hpp"
+#include "shell/game.hpp"
+
+namespace quorl {
+
+void TearDownLevel(Game& g) {
+  auto& s = g.s;
+  auto& snd = g.r3d.soundlib;
+  auto& mesh = g.r3d.mesh;
+  s.missionId = "";
+  snd.StopAll();
+  for (const char* name : {"music", "mes", "ex"}) {
+    snd.Select(name);
+    snd.Remove();
+  }
+  for (const char* name : {"mapa", "totalwin", "voda", "win", "panel", "go", "panel2", "message", "hea", "oxy", "blue",
+                           "green", "h", "pauseI", "v1", "v2"})
+    UnloadImageNamed(g, name);
+  auto removeMesh = [&](const std::string& name) {
+    mesh.Select(name);
+    mesh.Remove();
+  };
+  removeMesh("ponorka");
+  for (int i = 1; i <= 10; ++i) removeMesh("enemytor" + std::to_string(i));
+  for (int i = 0; i <= 10; ++i) removeMesh("tor" + std::to_string(i));
+  for (int i = 1; i <= 6; ++i) removeMesh("enemy(" + std::to_string(i) + ")");
+  s.screenMode = "menu";
+  SetUpMenu(g);
+}
+
+}  // namespace quorl
