@@ -1,0 +1,390 @@
+#include "engine/sdl/gl_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <iostream>
+
+#include "engine/core/transform.hpp"
+#include "engine/sdl/gl_program.hpp"
+
+namespace quorl::engine {
+
+namespace {
+
+constexpr int kMaxLights = 4;
+
+const char* kQuadVertex = R"(#version 330 core
+layout(location = 0) in vec2 corner;
+uniform vec4 rect;    // x, y, width, height in screen pixels, y down
+uniform vec4 uvRect;  // u0, v0, u1, v1
+out vec2 uv;
+void main() {
+  vec2 p = rect.xy + corner * rect.zw;
+  uv = mix(uvRect.xy, uvRect.zw, corner);
+  gl_Position = vec4(p.x / 400.0 - 1.0, 1.0 - p.y / 300.0, 0.0, 1.0);
+}
+)";
+
+const char* kQuadFragment = R"(#version 330 core
+uniform sampler2D picture;
+uniform vec4 tint;  // colour multiplier, alpha = opacity
+in vec2 uv;
+out vec4 colour;
+void main() {
+  vec4 t = texture(picture, uv);
+  colour = vec4(t.rgb * tint.rgb, t.a * tint.a);
+}
+)";
+
+const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 texCoord;
+uniform mat4 model;
+uniform mat3 normalMatrix;
+uniform mat4 viewProj;
+out vec3 worldPos;
+out vec3 worldNormal;
+out vec2 uv;
+void main() {
+  vec4 w = model * vec4(position, 1.0);
+  worldPos = w.xyz;
+  worldNormal = normalMatrix * normal;
+  uv = texCoord;
+  gl_Position = viewProj * w;
+}
+)";
+
+const char* kMeshFragment = R"(#version 330 core
+uniform sampler2D picture;
+uniform vec3 ambient;   // material ambient times the scene's ambient
+uniform vec3 diffuse;
+uniform vec3 emissive;
+uniform vec3 specular;
+uniform int lightCount;
+uniform vec4 lightPos[4];  // xyz, range
+uniform vec3 lightColor[4];
+uniform vec3 eye;
+uniform vec4 fog;  // start, end, on, camera z
+uniform vec3 fogColor;
+in vec3 worldPos;
+in vec3 worldNormal;
+in vec2 uv;
+out vec4 colour;
+void main() {
+  vec3 n = normalize(worldNormal);
+  vec3 v = normalize(eye - worldPos);
+  if (dot(n, v) < 0.0) n = -n;  // both sides of a face are lit as its visible side
+  vec3 lit = ambient + emissive;
+  vec3 shine = vec3(0.0);
+  for (int i = 0; i < lightCount; ++i) {
+    vec3 d = lightPos[i].xyz - worldPos;
+    float dist = length(d);
+    if (dist >= lightPos[i].w) continue;
+    vec3 l = d / max(dist, 1e-4);
+    float nl = dot(n, l);
+    if (nl <= 0.0) continue;
+    lit += diffuse * lightColor[i] * nl;
+    shine += specular * lightColor[i] * pow(max(dot(n, normalize(l + v)), 0.0), 16.0);
+  }
+  vec4 t = texture(picture, uv);
+  vec3 c = t.rgb * min(lit, vec3(1.0)) + shine;
+  if (fog.z > 0.5) {
+    float depth = worldPos.z - fog.w;
+    float f = clamp((fog.y - depth) / max(fog.y - fog.x, 1e-4), 0.0, 1.0);
+    c = mix(fogColor, c, f);
+  }
+  colour = vec4(c, 1.0);
+}
+)";
+
+glm::vec3 Rgb(Color c) { return glm::vec3(c.r, c.g, c.b) / 255.0f; }
+
+GLuint MakeSampler(GLint filter, GLint wrap) {
+  GLuint s = 0;
+  glGenSamplers(1, &s);
+  glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, filter);
+  glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, filter);
+  glSamplerParameteri(s, GL_TEXTURE_WRAP_S, wrap);
+  glSamplerParameteri(s, GL_TEXTURE_WRAP_T, wrap);
+  return s;
+}
+
+bool DrawnBefore(const Image* a, const Image* b) {
+  if (a->layer != b->layer) return a->layer > b->layer;
+  return a->order < b->order;
+}
+
+// Whether the box, placed by model, lies wholly outside one side of the view.
+bool OffScreen(const glm::mat4& clipFromModel, const Geometry& g) {
+  int outside[6] = {};
+  for (int i = 0; i < 8; ++i) {
+    glm::vec4 p = clipFromModel * glm::vec4(i & 1 ? g.maxX : g.minX, i & 2 ? g.maxY : g.minY,
+                                            i & 4 ? g.maxZ : g.minZ, 1.0f);
+    outside[0] += p.x < -p.w;
+    outside[1] += p.x > p.w;
+    outside[2] += p.y < -p.w;
+    outside[3] += p.y > p.w;
+    outside[4] += p.z < -p.w;
+    outside[5] += p.z > p.w;
+  }
+  for (int n : outside)
+    if (n == 8) return true;
+  return false;
+}
+
+}  // namespace
+
+bool GlRenderer::Start(const std::string& mediaDir, bool verbose, std::string& error) {
+  quadProgram_ = LinkProgram(kQuadVertex, kQuadFragment, error);
+  if (!quadProgram_) return false;
+  meshProgram_ = LinkProgram(kMeshVertex, kMeshFragment, error);
+  if (!meshProgram_) return false;
+  q_.rect = glGetUniformLocation(quadProgram_, "rect");
+  q_.uvRect = glGetUniformLocation(quadProgram_, "uvRect");
+  q_.tint = glGetUniformLocation(quadProgram_, "tint");
+  m_.model = glGetUniformLocation(meshProgram_, "model");
+  m_.normal = glGetUniformLocation(meshProgram_, "normalMatrix");
+  m_.viewProj = glGetUniformLocation(meshProgram_, "viewProj");
+  m_.ambient = glGetUniformLocation(meshProgram_, "ambient");
+  m_.diffuse = glGetUniformLocation(meshProgram_, "diffuse");
+  m_.emissive = glGetUniformLocation(meshProgram_, "emissive");
+  m_.specular = glGetUniformLocation(meshProgram_, "specular");
+  m_.lightCount = glGetUniformLocation(meshProgram_, "lightCount");
+  m_.lightPos = glGetUniformLocation(meshProgram_, "lightPos");
+  m_.lightColor = glGetUniformLocation(meshProgram_, "lightColor");
+  m_.eye = glGetUniformLocation(meshProgram_, "eye");
+  m_.fog = glGetUniformLocation(meshProgram_, "fog");
+  m_.fogColor = glGetUniformLocation(meshProgram_, "fogColor");
+
+  const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
+  glGenVertexArrays(1, &quadVao_);
+  glGenBuffers(1, &quadVbo_);
+  glBindVertexArray(quadVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glBindVertexArray(0);
+
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &white_);
+  glBindTexture(GL_TEXTURE_2D, white_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+
+  nearest_ = MakeSampler(GL_NEAREST, GL_CLAMP_TO_EDGE);
+  linear_ = MakeSampler(GL_LINEAR, GL_CLAMP_TO_EDGE);
+  repeat_ = MakeSampler(GL_LINEAR, GL_REPEAT);
+
+  std::string fontError;
+  if (!texts_.Open(mediaDir, fontError) && verbose) std::cerr << "quorl: " << fontError << "\n";
+  back_.reserve(64);
+  front_.reserve(64);
+  started_ = true;
+  return true;
+}
+
+void GlRenderer::Shutdown() {
+  if (!started_) return;
+  started_ = false;
+  cache_.Clear();
+  texts_.Close();
+  glDeleteTextures(1, &white_);
+  GLuint samplers[] = {nearest_, linear_, repeat_};
+  glDeleteSamplers(3, samplers);
+  glDeleteBuffers(1, &quadVbo_);
+  glDeleteVertexArrays(1, &quadVao_);
+  glDeleteProgram(quadProgram_);
+  glDeleteProgram(meshProgram_);
+}
+
+void GlRenderer::DrawQuad(GLuint texture, GLuint sampler, float x, float y, float w, float h, const float uv[4],
+                          const float tint[4]) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindSampler(0, sampler);
+  glUniform4f(q_.rect, x, y, w, h);
+  glUniform4fv(q_.uvRect, 1, uv);
+  glUniform4fv(q_.tint, 1, tint);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+void GlRenderer::DrawImages(const std::vector<const Image*>& images) {
+  if (images.empty()) return;
+  glUseProgram(quadProgram_);
+  glBindVertexArray(quadVao_);
+  for (const Image* img : images) {
+    GLuint tex = cache_.Texture(img->pixels);
+    if (!tex) continue;
+    const Pixels& p = *img->pixels;
+    Vec2 size = DrawnSize(*img);
+    float uv[4] = {0, 0, 1, 1};
+    if (img->animated && img->frameSize.x > 0 && img->frameSize.y > 0) {
+      int frame = SpriteFrame(*img), across = SpriteFramesAcross(*img);
+      float fw = img->frameSize.x / float(p.width), fh = img->frameSize.y / float(p.height);
+      uv[0] = float(frame % across) * fw;
+      uv[1] = float(frame / across) * fh;
+      uv[2] = uv[0] + fw;
+      uv[3] = uv[1] + fh;
+    }
+    float tint[4] = {img->tint.r / 255.0f, img->tint.g / 255.0f, img->tint.b / 255.0f, 1.0f};
+    if (img->mode == 5) {
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    } else {
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      if (img->mode == 6) tint[3] = 0.5f;
+    }
+    bool keyed = img->loadFlag == 1 || img->loadFlag == 6;
+    DrawQuad(tex, keyed || img->animated ? nearest_ : linear_, img->position.x, img->position.y, size.x, size.y, uv,
+             tint);
+  }
+}
+
+void GlRenderer::DrawMeshes(const World& world) {
+  if (world.meshes.size() == 0) return;
+  glm::mat4 viewProj = ViewProjection();
+  glUseProgram(meshProgram_);
+  glUniformMatrix4fv(m_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform3f(m_.eye, Camera::kX, Camera::kY, Camera::kZ);
+  float lightPos[4 * kMaxLights] = {}, lightColor[3 * kMaxLights] = {};
+  int lights = 0;
+  for (const auto& e : world.lights) {
+    if (lights == kMaxLights) break;
+    const Light& l = e.item;
+    float* p = lightPos + 4 * lights;
+    p[0] = l.position.x, p[1] = l.position.y, p[2] = l.position.z, p[3] = l.range;
+    glm::vec3 c = Rgb(l.color);
+    std::memcpy(lightColor + 3 * lights, &c[0], sizeof c);
+    ++lights;
+  }
+  glUniform1i(m_.lightCount, lights);
+  glUniform4fv(m_.lightPos, kMaxLights, lightPos);
+  glUniform3fv(m_.lightColor, kMaxLights, lightColor);
+  glUniform4f(m_.fog, world.fog.start, world.fog.end, world.fog.enabled ? 1.0f : 0.0f, Camera::kZ);
+  glm::vec3 fogColor = Rgb(world.fog.color);
+  glUniform3fv(m_.fogColor, 1, &fogColor[0]);
+  glm::vec3 sceneAmbient = Rgb(world.ambient);
+  static const Material kPlain;
+
+  for (const auto& e : world.meshes) {
+    const Mesh& mesh = e.item;
+    if (!mesh.geometry) continue;
+    glm::mat3 r = RotationMatrix(mesh.rotation);
+    glm::vec3 s(mesh.scale.x, mesh.scale.y, mesh.scale.z);
+    glm::mat4 model(1.0f);
+    model = glm::translate(model, glm::vec3(mesh.position.x, mesh.position.y, mesh.position.z));
+    model = model * glm::mat4(r);
+    model = glm::scale(model, s);
+    model = glm::translate(model, -glm::vec3(mesh.pivot.x, mesh.pivot.y, mesh.pivot.z));
+    if (OffScreen(viewProj * model, *mesh.geometry)) continue;
+    const GlCache::Model* gpu = cache_.Geometry(mesh.geometry);
+    if (!gpu) continue;
+
+    glm::mat3 rs = r * glm::mat3(glm::scale(glm::mat4(1.0f), s));
+    glm::mat3 normal = std::abs(glm::determinant(rs)) > 1e-12f ? glm::inverseTranspose(rs) : r;
+    const Material* mat = &kPlain;
+    if (auto* m = world.materials.Find(mesh.material)) mat = &m->item;
+    GLuint tex = white_;
+    if (!mesh.texture.empty())
+      if (auto* t = world.textures.Find(mesh.texture))
+        if (GLuint id = cache_.Texture(t->item.pixels)) tex = id;
+
+    glUniformMatrix4fv(m_.model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(m_.normal, 1, GL_FALSE, glm::value_ptr(normal));
+    glm::vec3 ambient = Rgb(mat->ambient) * sceneAmbient, diffuse = Rgb(mat->diffuse),
+              emissive = Rgb(mat->emissive), specular = Rgb(mat->specular);
+    glUniform3fv(m_.ambient, 1, &ambient[0]);
+    glUniform3fv(m_.diffuse, 1, &diffuse[0]);
+    glUniform3fv(m_.emissive, 1, &emissive[0]);
+    glUniform3fv(m_.specular, 1, &specular[0]);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glBindSampler(0, repeat_);
+    glBindVertexArray(gpu->vao);
+    glDrawElements(GL_TRIANGLES, gpu->count, GL_UNSIGNED_INT, nullptr);
+  }
+  glBindVertexArray(0);
+}
+
+void GlRenderer::Draw(const World& world, const std::vector<Text>& texts, const Viewport& vp) {
+  ++frame_;
+  // Bars around a kept 4:3 picture are black; the picture itself starts in the background colour.
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, vp.drawableWidth, vp.drawableHeight);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glViewport(vp.x, vp.y, vp.width, vp.height);
+  glScissor(vp.x, vp.y, vp.width, vp.height);
+  glEnable(GL_SCISSOR_TEST);
+  Color bg = world.background;
+  glClearColor(bg.r / 255.0f, bg.g / 255.0f, bg.b / 255.0f, 1.0f);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glActiveTexture(GL_TEXTURE0);
+
+  back_.clear();
+  front_.clear();
+  for (const auto& e : world.images) {
+    const Image& img = e.item;
+    if (!IsImageShown(img)) continue;
+    (img.layer >= 100 ? back_ : front_).push_back(&img);
+  }
+  std::sort(back_.begin(), back_.end(), DrawnBefore);
+  std::sort(front_.begin(), front_.end(), DrawnBefore);
+
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  DrawImages(back_);
+
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  DrawMeshes(world);
+
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  DrawImages(front_);
+
+  if (!texts.empty()) {
+    glUseProgram(quadProgram_);
+    glBindVertexArray(quadVao_);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    const float uv[4] = {0, 0, 1, 1}, tint[4] = {1, 1, 1, 1};
+    for (const Text& t : texts) {
+      const TextCache::Line* line = texts_.Get(t.text, t.color, frame_);
+      if (!line) continue;
+      DrawQuad(line->texture, nearest_, std::round(t.position.x), std::round(t.position.y), float(line->width),
+               float(line->height), uv, tint);
+    }
+  }
+  glBindVertexArray(0);
+  glBindSampler(0, 0);
+  glDisable(GL_SCISSOR_TEST);
+
+  if (frame_ % 60 == 0) {
+    cache_.Sweep();
+    texts_.Sweep(frame_);
+  }
+}
+
+void GlRenderer::Read(const Viewport& vp, std::vector<std::uint8_t>& rgba) {
+  std::size_t row = std::size_t(vp.width) * 4;
+  rgba.resize(row * std::size_t(vp.height));
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(vp.x, vp.y, vp.width, vp.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  // OpenGL hands rows over bottom first.
+  std::vector<std::uint8_t> swap(row);
+  for (int y = 0; y < vp.height / 2; ++y) {
+    std::uint8_t* a = rgba.data() + std::size_t(y) * row;
+    std::uint8_t* b = rgba.data() + std::size_t(vp.height - 1 - y) * row;
+    std::memcpy(swap.data(), a, row);
+    std::memcpy(a, b, row);
+    std::memcpy(b, swap.data(), row);
+  }
+  for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+}
+
+}  // namespace quorl::engine

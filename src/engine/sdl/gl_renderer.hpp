@@ -1,0 +1,57 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.hpp"
+#include "engine/sdl/gl_cache.hpp"
+#include "engine/sdl/text_cache.hpp"
+
+namespace quorl::engine {
+
+// Where the 800 x 600 picture goes inside the drawable, in drawable pixels.
+struct Viewport {
+  int x = 0, y = 0, width = 800, height = 600;  // y counted from the bottom, as OpenGL does
+  int drawableWidth = 800, drawableHeight = 600;
+};
+
+// Draws the engine's scene: back images, lit meshes, front images, texts.
+class GlRenderer {
+ public:
+  bool Start(const std::string& mediaDir, bool verbose, std::string& error);
+  void Shutdown();
+  void Draw(const World& world, const std::vector<Text>& texts, const Viewport& viewport);
+  // The picture just drawn, RGBA rows top first.
+  void Read(const Viewport& viewport, std::vector<std::uint8_t>& rgba);
+
+  // For tests and benchmarks: what is held on the GPU.
+  std::size_t TextureCount() const { return cache_.TextureCount(); }
+  std::size_t TextCount() const { return texts_.size(); }
+
+ private:
+  void DrawImages(const std::vector<const Image*>& images);
+  void DrawMeshes(const World& world);
+  void DrawQuad(GLuint texture, GLuint sampler, float x, float y, float w, float h, const float uv[4],
+                const float tint[4]);
+
+  GLuint quadProgram_ = 0, meshProgram_ = 0;
+  GLuint quadVao_ = 0, quadVbo_ = 0;
+  GLuint white_ = 0;
+  GLuint nearest_ = 0, linear_ = 0, repeat_ = 0;
+  struct {
+    GLint rect, uvRect, tint;
+  } q_{};
+  struct {
+    GLint model, normal, viewProj, ambient, diffuse, emissive, specular, lightCount, lightPos, lightColor, eye, fog,
+        fogColor;
+  } m_{};
+  GlCache cache_;
+  TextCache texts_;
+  bool started_ = false;
+  std::uint64_t frame_ = 0;
+  std::vector<const Image*> back_, front_;  // kept to reuse their storage
+};
+
+}  // namespace quorl::engine

@@ -1,0 +1,49 @@
+#pragma once
+#include <SDL_mixer.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/world.hpp"
+
+namespace quorl::engine {
+
+// The speakers: one mixer channel per sound, so a replay restarts that voice.
+class SdlAudio {
+ public:
+  SdlAudio() = default;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+  ~SdlAudio() { Close(); }
+
+  // Opens the device, or SDL's dummy driver when there is no sound card.
+  bool Open(bool verbose);
+  void Close();
+  bool IsOpen() const { return open_; }
+
+  void Play(int id, const Sound& sound);
+  void Volume(int id, const Sound& sound);
+  void Stop(int id);
+  void Removed(int id);
+  void StopAll();
+
+  // Mixer volume 0..128 of an attenuation in hundredths of a decibel.
+  static int MixerVolume(int attenuation);
+
+ private:
+  struct Voice {
+    int channel = -1;
+    Mix_Chunk* chunk = nullptr;
+    std::weak_ptr<const SoundData> data;
+  };
+  Voice* VoiceFor(int id, const Sound& sound);
+
+  bool open_ = false;
+  std::unordered_map<int, Voice> voices_;
+  std::vector<int> freeChannels_;
+  int channels_ = 0;
+};
+
+}  // namespace quorl::engine
