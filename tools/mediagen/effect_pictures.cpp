@@ -50,7 +50,7 @@ Canvas sheet(int frame, int across, int rows, uint32_t seed) {
   Canvas c(frame * across, frame * rows);
   const int frames = across * rows;
   for (int i = 0; i < frames; ++i)
-    fireFrame(c, (i % across) * frame, (i / across) * frame, frame, float(i) / float(frames - 1), seed);
+    fireFrame(c, (i % across) * frame, (i / across) * frame, frame, (float(i) + 0.5f) / float(frames), seed);
   c.clamp();
   c.keyCut(3.f / 255.f);
   return c;

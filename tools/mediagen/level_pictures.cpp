@@ -90,8 +90,9 @@ Canvas industrial() {
   Canvas c(kPeriod, 600);
   underwater(c, kSurfaceY, 202, true, 0.6f);
   skyBand(c, kSurfaceY);
+  // Darker, murkier water than the open sea.
   for (int y = kSurfaceY + 3; y < 600; ++y)
-    for (int x = 0; x < kPeriod; ++x) c.at(x, y) = c.at(x, y) * 0.7f + rgb(0.02f, 0.03f, 0.02f);
+    for (int x = 0; x < kPeriod; ++x) c.at(x, y) = c.at(x, y) * 0.55f + rgb(0.02f, 0.035f, 0.015f);
   Rng rng(9);
   Rgb steel = rgb(0.10f, 0.16f, 0.18f), rust = rgb(0.30f, 0.16f, 0.08f);
   // Pipelines running along the course, with flanges.
@@ -179,7 +180,9 @@ Canvas endPicture(MediaSet& m, int w, int h, const std::string& title, const std
   // Additive: bright on black; the middle stays dark for the texts drawn over it.
   Canvas c(w, h);
   c.frame(3, 3, float(w - 3), float(h - 3), 14, 2, warm ? pal::amber : pal::glowTeal, 0.55f);
-  m.font.draw(c, title, w / 2.f, float(titleY), warm ? warmStyle(34) : titleStyle(34), true);
+  int size = 34;
+  while (size > 12 && m.font.width(title, size, true) > w - 40) --size;
+  m.font.draw(c, title, w / 2.f, float(titleY + (34 - size) / 2), warm ? warmStyle(size) : titleStyle(size), true);
   if (!sub.empty()) m.font.draw(c, sub, w / 2.f, float(titleY + 50), titleStyle(18), true);
   if (!hint.empty()) m.font.draw(c, hint, w / 2.f, float(hintY < 0 ? h - 36 : hintY), titleStyle(16), true);
   c.clamp();

@@ -117,7 +117,7 @@ struct Writer {
 
 std::vector<uint8_t> ms3dBytes(const Mesh& m, const std::string& name) {
   Writer w;
-  w.text("MS3D000000", 10);
+  for (char ch : std::string("MS3D000000")) w.u8(uint8_t(ch));  // no terminating zero
   w.i32(4);
   const size_t corners = m.tris.size() * 3;
   w.u16(uint16_t(corners));

@@ -205,10 +205,10 @@ Mesh platform() {
   m.box(v3(40, -60, -25), v3(110, -55, 25), kMetal);      // helideck
   m.box(v3(-110, -60, -3), v3(-40, -55, 3), kMetal);      // crane jib
   for (float x : {-90.f, 90.f})
-    for (float z : {-35.f, 35.f}) leg(m, x, z, -112, -400, 11);
-  m.box(v3(-112, -430, -48), v3(112, -400, -22), kMetal);  // pontoons
-  m.box(v3(-112, -430, 22), v3(112, -400, 48), kMetal);
-  m.box(v3(-90, -300, -36), v3(90, -294, -34), kMetal);    // braces
+    for (float z : {-35.f, 35.f}) leg(m, x, z, -112, -330, 11);
+  m.box(v3(-112, -360, -48), v3(112, -330, -22), kMetal);  // pontoons
+  m.box(v3(-112, -360, 22), v3(112, -330, 48), kMetal);
+  m.box(v3(-90, -250, -36), v3(90, -244, -34), kMetal);    // braces
   m.textureFile = "plosina.bmp";
   m.texture = texture({rgb(0.8f, 0.4f, 0.15f), rgb(0.6f, 0.3f, 0.1f), rgb(0.95f, 0.85f, 0.2f),
                        rgb(0.75f, 0.75f, 0.7f), rgb(0.85f, 0.45f, 0.15f)},
