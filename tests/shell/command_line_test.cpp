@@ -29,9 +29,9 @@ std::string Slurp(const std::string& path) {
   return ss.str();
 }
 
-nlohmann::json Dump(const std::string& exe, const Tmp& tmp, const std::string& extra = "") {
+nlohmann::json Dump(const std::string& exe, const Tmp& tmp, const std::string& extra = "--frames 3") {
   std::string out = tmp.File("s.json");
-  auto r = RunExe(exe, "--headless --dt 16.667 --frames 3 --media " + tmp.media.string() + " --dump-state " + out + " " + extra);
+  auto r = RunExe(exe, "--headless --dt 16.667 --media " + tmp.media.string() + " --dump-state " + out + " " + extra);
   EXPECT_EQ(r.status, 0) << r.err;
   return nlohmann::json::parse(Slurp(out));
 }
@@ -82,12 +82,17 @@ TEST(CommandLine, ErrorsAreOneLineAndNonZero) {
 }
 
 TEST(CommandLine, NoDisplayIsOneClearLineAndNonZero) {
-  auto r = RunExe("env", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ./quorlan --frames 5 2>&1 | grep -c quorlan");
-  // The grep sees exactly one line from the game; other libraries may add their own noise.
-  auto direct = RunExe("env", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ./quorlan --frames 5");
-  EXPECT_NE(direct.status, 0);
-  EXPECT_NE(direct.err.find("quorlan: the engine could not start: no display"), std::string::npos) << direct.err;
-  EXPECT_EQ(r.out, "1\n");
+  // Each test runs in a process of its own, so the environment is ours to change.
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+  ::unsetenv("SDL_VIDEODRIVER");
+  auto r = RunExe("quorlan", "--frames 5");
+  EXPECT_NE(r.status, 0);
+  // Other libraries may add noise of their own; the game says it in one line.
+  std::size_t ours = 0, at = 0;
+  while ((at = r.err.find("quorlan:", at)) != std::string::npos) ++ours, ++at;
+  EXPECT_EQ(ours, 1u) << r.err;
+  EXPECT_NE(r.err.find("quorlan: the engine could not start: no display"), std::string::npos) << r.err;
 }
 
 }  // namespace
