@@ -8,6 +8,7 @@
 #include "engine/sdl/sdl_backend.hpp"
 #include "frontend/frontend.hpp"
 #include "shell/game.hpp"
+#include "shell/game_events.hpp"
 #include "shell/options.hpp"
 #include "shell/shell.hpp"
 #include "shell/state_dump.hpp"
@@ -19,20 +20,6 @@ namespace {
 // Ctrl+C or TERM end the program at once, but through a clean shutdown.
 volatile std::sig_atomic_t g_signal = 0;
 void OnSignal(int sig) { g_signal = sig; }
-
-// Hands the window's events to the game's handlers.
-class GameEvents : public engine::EventSink {
- public:
-  explicit GameEvents(Game& g) : g_(g) {}
-  void OnKeyDown(int vk) override { KeyDown(g_, vk); }
-  void OnKeyUp(int vk) override { KeyUp(g_, vk); }
-  void OnMouseDown() override { MenuMouseDown(g_); }
-  void OnUnload() override { Unload(g_); }
-  void OnTimer(int timer) override { TimerTick(g_, timer); }
-
- private:
-  Game& g_;
-};
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "engine/core/input_script.hpp"
 #include "engine/headless/headless_backend.hpp"
 #include "frontend/frontend.hpp"
+#include "shell/game_events.hpp"
 #include "shell/shell.hpp"
 
 namespace fs = std::filesystem;
@@ -20,19 +21,6 @@ namespace fs = std::filesystem;
 namespace quorl::test {
 
 namespace {
-
-class Sink : public engine::EventSink {
- public:
-  explicit Sink(Game& g) : g_(g) {}
-  void OnKeyDown(int vk) override { KeyDown(g_, vk); }
-  void OnKeyUp(int vk) override { KeyUp(g_, vk); }
-  void OnMouseDown() override { MenuMouseDown(g_); }
-  void OnUnload() override { Unload(g_); }
-  void OnTimer(int timer) override { TimerTick(g_, timer); }
-
- private:
-  Game& g_;
-};
 
 engine::InputEvent KeyEvent(const std::string& key, engine::InputEvent::Kind kind) {
   engine::KeyCode code{};
@@ -66,7 +54,7 @@ TestGame::TestGame(const Edition& edition, double dtMs, fs::path mediaDir)
       r3d_(std::make_unique<engine::R3D>(std::make_unique<engine::HeadlessBackend>(), engine::CoreOptions{dtMs, false})),
       game(std::make_unique<Game>(*r3d_, edition, media.string())),
       s(game->s),
-      sink_(std::make_unique<Sink>(*game)) {
+      sink_(std::make_unique<GameEvents>(*game)) {
   r3d_->core.sink = sink_.get();
 }
 
