@@ -42,7 +42,7 @@ void MoveEnemies(Game& g, bool reenter) {
     if (reenter && p.x < kExitX) {
       s.enemiesTotal = s.enemiesTotal + 1;
       g.r3d.random.Randomize();
-      const int y = int(100 * g.r3d.random.Rnd()) - 60;
+      const int y = int(100.0 * g.r3d.random.Rnd()) - 60;
       mesh.SetPosition(engine::Helper::Vector3(float(kEntryX), float(y), EnemyZ(n)));
     }
     // Decided on where the submarine was before any re-entry.

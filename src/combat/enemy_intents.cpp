@@ -7,7 +7,7 @@ namespace quorl {
 // Only the array changes, so this is harmless in the menus too.
 void Timer1Tick(Game& g) {
   g.r3d.random.Randomize();
-  for (int n = 1; n <= 6; ++n) g.s.enemyDiveMode[n] = float(int(4 * g.r3d.random.Rnd()));
+  for (int n = 1; n <= 6; ++n) g.s.enemyDiveMode[n] = float(int(4.0 * g.r3d.random.Rnd()));
 }
 
 }  // namespace quorl

@@ -50,7 +50,7 @@ void CheckSubmarines(Game& g, const AfterHit& after) {
       s.score = s.score + 2;
       s.enemiesTotal = s.enemiesTotal + 1;
       PlayExplosionSound(g);
-      const int y = int(100 * g.r3d.random.Rnd()) - 60;
+      const int y = int(100.0 * g.r3d.random.Rnd()) - 60;
       mesh.Select(EnemyMesh(n));
       mesh.SetPosition(engine::Helper::Vector3(after.sunkSubmarineX, float(y), 200));
     }

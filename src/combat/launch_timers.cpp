@@ -14,7 +14,7 @@ void Timer5Tick(Game& g) {
     if (!SelectMesh(g, EnemyMesh(n))) continue;
     if (g.r3d.mesh.GetPosition().y < kDeepEnoughY) {
       // A draw of 0 means submarine n itself, which is still selected.
-      const int launcher = int(7 * g.r3d.random.Rnd());
+      const int launcher = int(7.0 * g.r3d.random.Rnd());
       LaunchEnemyTorpedoInRange(g, launcher);
     }
   }
@@ -22,7 +22,7 @@ void Timer5Tick(Game& g) {
 
 void Timer2Tick(Game& g) {
   g.r3d.random.Randomize();
-  LaunchEnemyTorpedo(g, int(7 * g.r3d.random.Rnd()));
+  LaunchEnemyTorpedo(g, int(7.0 * g.r3d.random.Rnd()));
   g.s.shipRockPhase = !g.s.shipRockPhase;
 }
 

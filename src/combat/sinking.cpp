@@ -20,7 +20,7 @@ void Timer3Tick(Game& g) {
   const engine::Vec3 p = r.mesh.GetPosition();
   if (g.s.playerY > kLastExplosionY) {
     r.random.Randomize();
-    const int a = 145 + int(20 * r.random.Rnd());
+    const int a = 145 + int(20.0 * r.random.Rnd());
     SpawnExplosion(g.explosions, r, ExplosionPoint(p.x, p.y, a, 110));
     PlayExplosionSound(g);
     return;

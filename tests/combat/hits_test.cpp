@@ -1,4 +1,6 @@
 // Hit tests: the strict boxes, scores, the ship's wear and where sunk things go.
+#include <algorithm>
+
 #include "combat_fixture.hpp"
 
 namespace quorl::test {
@@ -120,7 +122,8 @@ class SunkSubmarine : public CombatTest, public ::testing::WithParamInterface<Su
 
 TEST_P(SunkSubmarine, IsPutOutOfTheWay) {
   const SunkCase c = GetParam();
-  for (int round = 0; round < 20; ++round) {
+  float lowest = 100, highest = -100;
+  for (int round = 0; round < 400; ++round) {
     Put(Enemy(5), {0, 0, 195});
     s.torpedoX[2] = 0;
     s.torpedoY[2] = 0;
@@ -132,9 +135,13 @@ TEST_P(SunkSubmarine, IsPutOutOfTheWay) {
     EXPECT_GE(p.y, -60.0f);
     EXPECT_LE(p.y, 39.0f);
     EXPECT_EQ(p.y, float(int(p.y))) << "a whole number";
+    lowest = std::min(lowest, p.y);
+    highest = std::max(highest, p.y);
   }
-  EXPECT_EQ(double(s.score), 40);
-  EXPECT_EQ(double(s.enemiesTotal), 20);
+  EXPECT_EQ(lowest, -60.0f);
+  EXPECT_EQ(highest, 39.0f);
+  EXPECT_EQ(double(s.score), 800);
+  EXPECT_EQ(double(s.enemiesTotal), 400);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SunkSubmarine,

@@ -140,3 +140,22 @@ TEST(ExplosionsWithoutSheets, NothingShowsAndNothingCrashes) {
 
 }  // namespace
 }  // namespace quorl::test
+
+namespace quorl::test {
+namespace {
+
+TEST(ExplosionsAtStartUp, PoolIsBuiltFromTheGamesSheets) {
+  TestGame t{Quorlan(), 1000.0 / 60.0};
+  if (!std::filesystem::exists(t.media / "explo2_500x200.bmp")) GTEST_SKIP() << "media not generated yet";
+  ASSERT_TRUE(t.StartUp());
+  for (int k = 0; k < 10; ++k) {
+    const engine::Image* img = t.Image("complex_explosion" + std::to_string(k));
+    ASSERT_NE(img, nullptr) << k;
+    EXPECT_NE(img->path.find(k == 0 ? "explo2_500x200.bmp" : "explo1_65x65.bmp"), std::string::npos) << k;
+    EXPECT_FALSE(img->animPlaying);
+  }
+  EXPECT_EQ(FindFreeExplosion(t.game->explosions), 0);
+}
+
+}  // namespace
+}  // namespace quorl::test
