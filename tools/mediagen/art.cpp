@@ -44,6 +44,14 @@ void skyBand(Canvas& c, int surfaceY) {
     Rgb col = mix(pal::skyTop, rgb(0.85f, 0.93f, 1.f), std::pow(t, 1.6f));
     for (int x = 0; x < c.width(); ++x) c.at(x, y) = col;
   }
+  // Soft clouds, periodic across the width so scrolling skies stay seamless.
+  const int period = std::max(1, c.width() / 100);
+  for (int y = 0; y < std::min(surfaceY - 6, c.height()); ++y)
+    for (int x = 0; x < c.width(); ++x) {
+      float n = fbm(float(x) / 100.f, float(y) / 22.f, period, 4, 913);
+      float k = std::clamp((n - 0.52f) * 3.f, 0.f, 1.f) * (1 - float(y) / float(surfaceY));
+      c.blend(x, y, rgb(0.97f, 0.98f, 1.f), k * 0.8f);
+    }
   // The bright line of the surface itself.
   for (int dy = -2; dy <= 3; ++dy) {
     int y = surfaceY + dy;
@@ -65,8 +73,8 @@ void menuPanel(Canvas& c, float glow) {
       float d = float(x) * 0.5f + float(y) - h * 0.3f;
       c.add(x, y, rgb(0.2f, 0.5f, 0.6f), 0.05f * std::exp(-d * d / 800.f));
     }
-  c.frame(2, 2, w - 2, h - 2, 10, 2.5f, pal::glowTeal, 0.75f * glow);
-  c.frame(6, 6, w - 6, h - 6, 7, 1, rgb(0.15f, 0.45f, 0.55f), 0.6f);
+  c.frame(2, 2, w - 2, h - 2, 3, 2.5f, pal::glowTeal, 0.75f * glow);
+  c.frame(6, 6, w - 6, h - 6, 2, 1, rgb(0.15f, 0.45f, 0.55f), 0.6f);
 }
 
 TextStyle titleStyle(int size, Align align) {

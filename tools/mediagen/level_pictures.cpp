@@ -167,7 +167,7 @@ Canvas surfaceLight() {
       float caustic = 0;
       if (d > 0) {
         float n = valueNoise(float(x) / 14.f, float(y) / 9.f, 0, 77);
-        caustic = std::pow(std::max(0.f, 1 - std::abs(n - 0.5f) * 8), 2.f) * 0.18f * std::exp(-d / 35.f);
+        caustic = std::pow(std::max(0.f, 1 - std::abs(n - 0.5f) * 6), 2.f) * 0.07f * std::exp(-d / 30.f);
       }
       c.add(x, y, rgb(0.6f, 0.9f, 1.f), glint + caustic);
     }

@@ -9,6 +9,7 @@
 #include "contact_sheet.hpp"
 #include "media.hpp"
 #include "mesh.hpp"
+#include "screens.hpp"
 
 namespace fs = std::filesystem;
 
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     fs::create_directories(preview, ec);
     for (auto& [name, c] : media.pictures) c.writePng(preview + "/" + name + ".png");
     for (auto& [name, mesh] : models) mediagen::modelView(mesh, 320, 200).writePng(preview + "/model_" + name + ".png");
+    mediagen::writeScreenPreviews(media, preview);
   }
   if (!sheet.empty() && !mediagen::contactSheet(media, models).writePng(sheet)) media.failures.push_back(sheet);
   for (auto& f : media.failures) std::fprintf(stderr, "mediagen: could not write %s\n", f.c_str());

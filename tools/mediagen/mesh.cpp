@@ -69,6 +69,29 @@ void Mesh::box(V3 lo, V3 hi, UvRect uv) {
   }
 }
 
+void Mesh::beam(V3 a, V3 b, float width, UvRect uv) {
+  V3 d = normalize(b - a);
+  V3 u = normalize(cross(d, std::abs(d.y) < 0.9f ? V3{0, 1, 0} : V3{1, 0, 0}));
+  V3 v = cross(d, u);
+  const float r = width / 2;
+  V3 ring[4] = {u * r + v * r, u * -r + v * r, u * -r + v * -r, u * r + v * -r};
+  auto mk = [&](V3 p, V3 n, float uu, float vv) {
+    Corner k;
+    k.p = p, k.n = n;
+    k.u = uv.u0 + (uv.u1 - uv.u0) * uu;
+    k.v = uv.v0 + (uv.v1 - uv.v0) * vv;
+    return k;
+  };
+  for (int i = 0; i < 4; ++i) {
+    V3 p = ring[i], q = ring[(i + 1) % 4];
+    V3 n = normalize(p + q);
+    quad(mk(a + p, n, 0, 0), mk(b + p, n, 1, 0), mk(b + q, n, 1, 1), mk(a + q, n, 0, 1));
+  }
+  quad(mk(b + ring[0], d, 0, 0), mk(b + ring[1], d, 1, 0), mk(b + ring[2], d, 1, 1), mk(b + ring[3], d, 0, 1));
+  V3 back = d * -1;
+  quad(mk(a + ring[0], back, 0, 0), mk(a + ring[3], back, 0, 1), mk(a + ring[2], back, 1, 1), mk(a + ring[1], back, 1, 0));
+}
+
 void Mesh::plate(V3 a, V3 b, V3 c, V3 d, float thickness, UvRect uv) {
   V3 n = normalize(cross(b - a, c - a));
   V3 off = n * (thickness / 2);

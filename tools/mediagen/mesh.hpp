@@ -54,6 +54,8 @@ struct Mesh {
              UvRect uv, float sx = 1, float sy = 1);
   // Box with flat faces between two corners.
   void box(V3 lo, V3 hi, UvRect uv);
+  // A square beam of the given width from a to b.
+  void beam(V3 a, V3 b, float width, UvRect uv);
   // A flat plate given by its four corners (both faces drawn).
   void plate(V3 a, V3 b, V3 c, V3 d, float thickness, UvRect uv);
   // Bounds of the vertices.

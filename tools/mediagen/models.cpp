@@ -58,8 +58,8 @@ Mesh playerBoat() {
   m.box(v3(-5, 36, 14), v3(5, 46, 40), kUpper);         // rounded front of the tower
   m.box(v3(-1.5f, 24, 44), v3(1.5f, 28, 58), kMetal);   // periscope
   m.box(v3(-19, 22, 33), v3(19, 30, 35), kMetal);       // tower planes
-  m.box(v3(-25, -97, -1.5f), v3(25, -80, 1.5f), kMetal);  // tail planes
-  m.box(v3(-1.5f, -97, -25), v3(1.5f, -80, 25), kMetal);  // rudder
+  m.plate(v3(-24, -98, 0), v3(24, -98, 0), v3(12, -80, 0), v3(-12, -80, 0), 3, kMetal);  // tail planes
+  m.plate(v3(0, -98, -24), v3(0, -80, -12), v3(0, -80, 12), v3(0, -98, 24), 3, kMetal);  // rudder
   m.lathe(v3(0, -100, 0), v3(0, -1, 0), v3(0, 0, 1), {{0, 4}, {6, 4}, {8, 0}}, 8, kMetal);
   m.box(v3(-14, -104, -1), v3(14, -102, 1), kMetal);  // propeller blades
   m.box(v3(-1, -104, -14), v3(1, -102, 14), kMetal);
@@ -199,7 +199,17 @@ void leg(Mesh& m, float x, float z, float top, float bottom, float r) {
 Mesh platform() {
   Mesh m;
   // Derrick on the deck, legs down to pontoons: a semi-submersible rig, origin at the derrick top.
-  m.lathe(v3(-20, -92, 0), v3(0, 1, 0), v3(1, 0, 0), {{0, 40}, {92, 7}}, 4, kMetal);
+  // Lattice derrick: four corner posts leaning in, with cross bars.
+  for (float sx : {-1.f, 1.f})
+    for (float sz : {-1.f, 1.f}) m.beam(v3(-20 + 34 * sx, -90, 34 * sz), v3(-20 + 6 * sx, 0, 6 * sz), 4, kMetal);
+  for (float y = -75; y < 0; y += 18) {
+    float r = 34 - (y + 90) / 90 * 28;
+    for (float s : {-1.f, 1.f}) {
+      m.beam(v3(-20 - r, y, s * r), v3(-20 + r, y, s * r), 2.5f, kMetal);
+      m.beam(v3(-20 + s * r, y, -r), v3(-20 + s * r, y, r), 2.5f, kMetal);
+    }
+  }
+  m.box(v3(-28, -4, -8), v3(-12, 4, 8), kMetal);  // crown block
   m.box(v3(-112, -112, -50), v3(112, -90, 50), kUpper);   // deck with lit windows on the front
   m.box(v3(30, -90, -40), v3(100, -60, 10), kUpper);      // quarters
   m.box(v3(40, -60, -25), v3(110, -55, 25), kMetal);      // helideck
@@ -208,7 +218,10 @@ Mesh platform() {
     for (float z : {-35.f, 35.f}) leg(m, x, z, -112, -330, 11);
   m.box(v3(-112, -360, -48), v3(112, -330, -22), kMetal);  // pontoons
   m.box(v3(-112, -360, 22), v3(112, -330, 48), kMetal);
-  m.box(v3(-90, -250, -36), v3(90, -244, -34), kMetal);    // braces
+  for (float z : {-35.f, 35.f}) {  // X braces between the legs
+    m.beam(v3(-90, -130, z), v3(90, -320, z), 5, kMetal);
+    m.beam(v3(90, -130, z), v3(-90, -320, z), 5, kMetal);
+  }
   m.textureFile = "plosina.bmp";
   m.texture = texture({rgb(0.8f, 0.4f, 0.15f), rgb(0.6f, 0.3f, 0.1f), rgb(0.95f, 0.85f, 0.2f),
                        rgb(0.75f, 0.75f, 0.7f), rgb(0.85f, 0.45f, 0.15f)},

@@ -14,13 +14,16 @@ constexpr int kRate = 44100;
 constexpr float kTau = 6.2831853f;
 
 std::vector<uint8_t> wavBytes(const std::vector<float>& s) {
-  std::vector<uint8_t> b;
-  auto u32 = [&](uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
-  };
-  auto u16 = [&](uint16_t v) { b.push_back(uint8_t(v)), b.push_back(uint8_t(v >> 8)); };
-  auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
   const uint32_t data = uint32_t(s.size() * 2);
+  std::vector<uint8_t> b(44 + data, 0);
+  size_t at = 0;
+  auto u32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at++] = uint8_t(v >> (8 * i));
+  };
+  auto u16 = [&](uint16_t v) { b[at++] = uint8_t(v), b[at++] = uint8_t(v >> 8); };
+  auto tag = [&](const char* t) {
+    for (int i = 0; i < 4; ++i) b[at++] = uint8_t(t[i]);
+  };
   tag("RIFF");
   u32(36 + data);
   tag("WAVE");
