@@ -123,5 +123,22 @@ TEST_F(Frames, HeldGRestartsEnemyTorpedoOneEveryFrame) {
   EXPECT_NEAR(s.enemyTorpedoX[1], -4, 1e-3);  // restarted at 0, then one step of flight
 }
 
+TEST(FrameLength, DistanceGrowsByScaleFourAPassUpToTheCap) {
+  struct Case {
+    double dtMs, perPass;
+  } cases[] = {{kSixtieth, 4}, {50, 12}, {100, 12}};
+  for (const auto& c : cases) {
+    PlayLevel l(c.dtMs);
+    l.StartPlaying("m1");
+    l.s.health = 100;
+    l.s.oxygen = 50;
+    l.PlaceBoat(-100, 0);
+    l.t.Pass();
+    const double before = l.s.MissionDistance();
+    l.t.Pass(10);
+    EXPECT_NEAR((l.s.MissionDistance() - before) / 10, c.perPass, 1e-6) << c.dtMs;
+  }
+}
+
 }  // namespace
 }  // namespace quorl::test

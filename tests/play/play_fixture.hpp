@@ -14,9 +14,8 @@ namespace quorl::test {
 
 inline constexpr double kSixtieth = 1000.0 / 60;
 
-class PlayTest : public ::testing::Test {
- protected:
-  explicit PlayTest(double dtMs = kSixtieth) : t(Quorlan(), dtMs), g(*t.game), s(t.s) {
+struct PlayLevel {
+  explicit PlayLevel(double dtMs = kSixtieth) : t(Quorlan(), dtMs), g(*t.game), s(t.s) {
     auto& w = t.world();
     w.meshes.Put("ponorka", engine::Mesh{});
     for (int i = 0; i <= 10; ++i) w.meshes.Put("tor" + std::to_string(i), engine::Mesh{});
@@ -71,5 +70,7 @@ class PlayTest : public ::testing::Test {
   Game& g;
   GameState& s;
 };
+
+class PlayTest : public ::testing::Test, public PlayLevel {};
 
 }  // namespace quorl::test
