@@ -75,7 +75,15 @@ void DrawMenu(Game& g) {
   auto& s = g.s;
   TintCurrentImage(g);  // normally the lower stripe, left current by AnimateStripes
 
-  if (!IsTransitionPage(s.menuPage) && s.menuFade < 255 - 2 * g.r3d.powerMonitor.Scale(15)) FadeInPage(g);
+  if (!IsTransitionPage(s.menuPage)) {
+    if (s.menuFade < 255 - 2 * g.r3d.powerMonitor.Scale(15)) {
+      FadeInPage(g);
+    } else if (s.menuPage == "novahra" || s.menuPage == "novahra2") {
+      // A fade-in can end at 230 or below (at a steady 60 frames a second it
+      // ends at 225): the new-game chain would then wait for ever.
+      s.menuPage = s.menuPage == "novahra" ? "novahratma" : "menutma";
+    }
+  }
 
   if (s.menuPage == "novahratma" && !FadeOutStep(g, "novahra", 400, 250)) {
     s.menuFade = 0;

@@ -1,0 +1,128 @@
+#include "frontend_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace quorl::test {
+
+namespace {
+
+void Put16(std::string& s, std::uint16_t v) {
+  s += char(v & 0xFF);
+  s += char(v >> 8);
+}
+void Put32(std::string& s, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) s += char((v >> (8 * i)) & 0xFF);
+}
+
+// A 4 x 4 grey 24-bit picture.
+std::string TinyBmp() {
+  std::string s = "BM";
+  Put32(s, 54 + 48);
+  Put32(s, 0);
+  Put32(s, 54);
+  Put32(s, 40);
+  Put32(s, 4);
+  Put32(s, 4);
+  Put16(s, 1);
+  Put16(s, 24);
+  Put32(s, 0);
+  Put32(s, 48);
+  for (int i = 0; i < 4; ++i) Put32(s, 0);
+  s += std::string(48, char(0x80));
+  return s;
+}
+
+// A tenth of a second of silence, 8-bit mono.
+std::string TinyWav() {
+  std::string s = "RIFF";
+  Put32(s, 36 + 800);
+  s += "WAVEfmt ";
+  Put32(s, 16);
+  Put16(s, 1);
+  Put16(s, 1);
+  Put32(s, 8000);
+  Put32(s, 8000);
+  Put16(s, 1);
+  Put16(s, 8);
+  s += "data";
+  Put32(s, 800);
+  s += std::string(800, char(0x80));
+  return s;
+}
+
+}  // namespace
+
+void WriteFileBytes(const fs::path& path, const std::string& bytes) {
+  std::error_code ec;
+  fs::remove(path, ec);  // never write through a link into the built media
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+std::string ReadFileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void FillFrontEndMedia(const fs::path& media) {
+  static const std::vector<std::string> pictures = {
+      "back", "pruh1", "pruh2", "menua", "menu", "menu2", "autori", "load1", "load2", "smal1", "smal2",
+      "smal3", "smal4", "smal5", "smal6", "misemenu1", "misemenu2", "misemenu3", "misemenu4", "misemenu5",
+      "dead", "dead1", "dead2", "tut", "logo1", "logo2", "go", "win", "totalwin", "pauseI"};
+  static const std::vector<std::string> sounds = {"music4", "beep3", "beep1", "beep2"};
+  std::error_code ec;
+  for (const auto& p : pictures)
+    if (!fs::exists(media / (p + ".bmp"), ec)) WriteFileBytes(media / (p + ".bmp"), TinyBmp());
+  for (const auto& w : sounds)
+    if (!fs::exists(media / (w + ".wav"), ec)) WriteFileBytes(media / (w + ".wav"), TinyWav());
+}
+
+FrontEndGame::FrontEndGame(const Edition& edition, const std::string& progress, double dtMs)
+    : TestGame(edition, dtMs) {
+  FillFrontEndMedia(media);
+  if (!progress.empty()) WriteFileBytes(media / "mise.ini", progress);
+  else fs::remove(media / "mise.ini");
+}
+
+void ToMenu(TestGame& t) {
+  ASSERT_TRUE(t.StartUp());
+  if (t.game->edition.introInMenu) {
+    ASSERT_TRUE(t.s.introRunning);
+  } else {
+    ASSERT_EQ(t.s.screenMode, "intro");
+  }
+  t.Pass();
+  t.Press("Enter");
+  t.Pass();
+  t.Press("Enter");
+  t.Pass();
+  ASSERT_EQ(t.s.screenMode, "menu");
+  ASSERT_FALSE(t.s.introRunning || t.s.introSecondPage);
+}
+
+void PointAt(TestGame& t, int x, int y, int passes) {
+  t.Move(x, y);
+  t.Pass(passes);
+}
+
+void ClickAt(TestGame& t, int x, int y, int after) {
+  PointAt(t, x, y);
+  t.Click(x, y);
+  t.Pass(1 + after);
+}
+
+void ToSecondMenu(TestGame& t) {
+  ToMenu(t);
+  ClickAt(t, 100, 190);  // "novahra"
+  ASSERT_TRUE(PassUntil(t, [&] { return t.s.menuPage == "menu2"; }));
+  t.Pass(30);  // the second menu fades in
+}
+
+}  // namespace quorl::test
