@@ -20,7 +20,7 @@ Rgb fireColour(float heat) {
 // One frame: a fireball that swells, flares and burns out; drawn for additive use on black.
 void fireFrame(Canvas& c, int x0, int y0, int size, float p, uint32_t seed) {
   const float cx = float(x0) + size / 2.f, cy = float(y0) + size / 2.f;
-  const float radius = size * 0.46f * (0.3f + 0.7f * std::sqrt(p));
+  const float radius = size * 0.33f * (0.3f + 0.7f * std::sqrt(p));  // turbulence reaches 1.4 radius
   const float flare = p < 0.15f ? 0.5f + p / 0.3f : std::pow(1 - (p - 0.15f) / 0.85f, 1.3f);
   for (int y = y0; y < y0 + size; ++y)
     for (int x = x0; x < x0 + size; ++x) {
