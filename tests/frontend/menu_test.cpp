@@ -133,29 +133,40 @@ TEST(Menu, BackToTheMainMenuShowsItAgainWithoutHoverBeeps) {
   EXPECT_EQ(t.s.menuPage, "autori");
 }
 
+// From row 5 upwards: every row above the progress refuses, the first one
+// within it starts its mission.
 TEST(Menu, LockedMissionsRefuseClicks) {
   struct Case {
     const char* progress;
     int allowedUpTo;
-  } cases[] = {{"[menu]\nmise=2\nscore=0\n", 2},
+  } cases[] = {{"[menu]\nmise=1\nscore=0\n", 1},
+               {"[menu]\nmise=2\nscore=0\n", 2},
                {"[menu]\nmise=5\nscore=0\n", 5},
+               {"[menu]\nmise=9\n", 5},
                {"[menu]\nscore=0\n", 0},  // the not-found text reads as 0
                {"[menu]\nmise=abc\n", 0},
                {"[menu]\nmise=3.5\n", 3}};
   const int rowY[] = {0, 205, 265, 325, 385, 445};
   for (const auto& c : cases) {
-    for (int mission = 1; mission <= 5; ++mission) {
-      FrontEndGame t(Quorlan(), c.progress);
-      ToSecondMenu(t);
-      ClickAt(t, 100, 190, 20);
-      ASSERT_EQ(t.s.menuPage, "mise");
+    SCOPED_TRACE(c.progress);
+    FrontEndGame t(Quorlan(), c.progress);
+    ToSecondMenu(t);
+    ClickAt(t, 100, 190, 20);
+    ASSERT_EQ(t.s.menuPage, "mise");
+    t.s.lightLevel = 90;
+    for (int mission = 5; mission >= 1 && t.s.menuPage == "mise"; --mission) {
       auto loads = Plays(t, "load");
-      ClickAt(t, 400, rowY[mission], 0);
+      ClickAt(t, 400, rowY[mission]);
       bool open = mission <= c.allowedUpTo;
-      SCOPED_TRACE(std::string(c.progress) + " mission " + std::to_string(mission));
-      EXPECT_EQ(t.s.menuPage, open ? "m1" : "mise");
-      EXPECT_EQ(t.s.missionId, open ? "m" + std::to_string(mission) : "");
-      EXPECT_EQ(Plays(t, "load"), loads + (open ? 1 : 0));
+      EXPECT_EQ(t.s.menuPage, open ? "m1" : "mise") << mission;
+      EXPECT_EQ(t.s.missionId, open ? "m" + std::to_string(mission) : "") << mission;
+      EXPECT_EQ(Plays(t, "load"), loads + (open ? 1 : 0)) << mission;
+      if (open) {
+        EXPECT_EQ(double(t.s.lightLevel), mission == 1 ? 255 : 90);
+      }
+    }
+    if (c.allowedUpTo == 0) {
+      EXPECT_EQ(t.s.menuPage, "mise");
     }
   }
 }
@@ -288,6 +299,14 @@ TEST(Menu, HoverBeepsFollowTheHoverAreas) {
     EXPECT_EQ(t.s.hoverEntry, st.entry) << st.x << "," << st.y;
     EXPECT_EQ(Plays(t, "beep"), start + std::uint64_t(st.beeps)) << st.x << "," << st.y;
   }
+  // The credits entry leaves the beeps on; a new game turns them off.
+  ClickAt(t, 100, 250);  // onto "autori" (a beep), click
+  PointAt(t, 100, 190);
+  EXPECT_EQ(Plays(t, "beep"), start + 8);
+  ClickAt(t, 100, 190);
+  PointAt(t, 100, 250);
+  PointAt(t, 100, 280);
+  EXPECT_EQ(Plays(t, "beep"), start + 8);
 }
 
 TEST(Menu, StripesStayWithinTheirBounds) {
