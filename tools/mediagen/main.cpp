@@ -26,6 +26,11 @@ void MediaSet::bytes(const std::string& fileName, const std::string& content) {
   if (!f) failures.push_back(fileName);
 }
 
+void MediaSet::bytesIfMissing(const std::string& fileName, const std::string& content) {
+  std::error_code ec;
+  if (!fs::exists(dir + "/" + fileName, ec)) bytes(fileName, content);
+}
+
 void MediaSet::bytes(const std::string& fileName, const std::vector<uint8_t>& content) {
   bytes(fileName, std::string(content.begin(), content.end()));
 }

@@ -20,6 +20,8 @@ struct MediaSet {
   void picture(const std::string& name, Canvas c);
   void bytes(const std::string& fileName, const std::string& content);
   void bytes(const std::string& fileName, const std::vector<uint8_t>& content);
+  // For files the game writes itself (the progress file): a rebuild keeps the player's copy.
+  void bytesIfMissing(const std::string& fileName, const std::string& content);
 };
 
 // Palette shared by every picture, so the set looks like one game.

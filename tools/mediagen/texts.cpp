@@ -12,7 +12,7 @@ void makeTexts(MediaSet& m) {
     m.bytes("m" + std::to_string(k) + ".txt", messageFile(k, false, true));
   }
   for (int k = 1; k <= 2; ++k) m.bytes("d" + std::to_string(k) + ".txt", messageFile(k, true, false));
-  m.bytes("mise.ini", std::string("[menu]\r\nmise=1\r\nscore=0\r\n"));
+  m.bytesIfMissing("mise.ini", std::string("[menu]\r\nmise=1\r\nscore=0\r\n"));
 }
 
 }  // namespace mediagen
