@@ -166,6 +166,36 @@ TEST_F(RenderTest, OffScreenImagesAreNotDrawnAndCostNothing) {
   EXPECT_TRUE(Near(Pixel(799, 20), {0, 200, 0}));
 }
 
+TEST_F(RenderTest, FacesWoundAwayFromTheViewerAreCulled) {
+  // A square in the plane z 205, counter-clockwise seen from the camera (outside
+  // is towards -z) or the other way round; a mirroring scale keeps the face's side.
+  struct Case {
+    const char* what;
+    bool towardsViewer;
+    float scaleX;
+    bool shown;
+  };
+  const Case cases[] = {{"facing the camera", true, 1, true},
+                        {"facing away", false, 1, false},
+                        {"facing the camera, mirrored", true, -1, true},
+                        {"facing away, mirrored", false, -1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    Cube("sq", {0, 0, 205}, 5.0f, {255, 255, 255, 255});
+    auto g = std::make_shared<engine::Geometry>();
+    for (auto [x, y] : {std::pair{-5.f, -5.f}, {-5.f, 5.f}, {5.f, -5.f}, {5.f, 5.f}})
+      g->vertices.push_back({x, y, 0, 0, 0, -1, 0, 0});
+    g->indices = c.towardsViewer ? std::vector<std::uint32_t>{0, 1, 2, 2, 1, 3} : std::vector<std::uint32_t>{0, 2, 1, 2, 3, 1};
+    g->minX = g->minY = -5, g->maxX = g->maxY = 5;
+    auto& m = world().meshes.Find("sq")->item;
+    m.geometry = g;
+    m.scale = {c.scaleX, 1, 1};
+    Frame();
+    EXPECT_TRUE(Near(Pixel(ScreenX(0), ScreenY(0)), c.shown ? Rgb{255, 255, 255} : Rgb{0, 0, 0}));
+  }
+}
+
 TEST_F(RenderTest, LightAndFogShadeMeshes) {
   // Diffuse only: dark without a light, lit by the point light at the origin.
   Cube("box", {0, 0, 205}, 10.0f, {0, 0, 0, 255});

@@ -40,6 +40,8 @@ void main() {
 }
 )";
 
+// Lit per vertex, as fixed-function pipelines of the game's time did: the
+// pixel stage only modulates the texture, which keeps software rendering fast.
 const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -47,20 +49,6 @@ layout(location = 2) in vec2 texCoord;
 uniform mat4 model;
 uniform mat3 normalMatrix;
 uniform mat4 viewProj;
-out vec3 worldPos;
-out vec3 worldNormal;
-out vec2 uv;
-void main() {
-  vec4 w = model * vec4(position, 1.0);
-  worldPos = w.xyz;
-  worldNormal = normalMatrix * normal;
-  uv = texCoord;
-  gl_Position = viewProj * w;
-}
-)";
-
-const char* kMeshFragment = R"(#version 330 core
-uniform sampler2D picture;
 uniform vec3 ambient;   // material ambient times the scene's ambient
 uniform vec3 diffuse;
 uniform vec3 emissive;
@@ -70,19 +58,19 @@ uniform vec4 lightPos[4];  // xyz, range
 uniform vec3 lightColor[4];
 uniform vec3 eye;
 uniform vec4 fog;  // start, end, on, camera z
-uniform vec3 fogColor;
-in vec3 worldPos;
-in vec3 worldNormal;
-in vec2 uv;
-out vec4 colour;
+out vec3 lit;
+out vec3 shine;
+out float fogFactor;
+out vec2 uv;
 void main() {
-  vec3 n = normalize(worldNormal);
-  vec3 v = normalize(eye - worldPos);
+  vec4 w = model * vec4(position, 1.0);
+  vec3 n = normalize(normalMatrix * normal);
+  vec3 v = normalize(eye - w.xyz);
   if (dot(n, v) < 0.0) n = -n;  // both sides of a face are lit as its visible side
-  vec3 lit = ambient + emissive;
-  vec3 shine = vec3(0.0);
+  lit = ambient + emissive;
+  shine = vec3(0.0);
   for (int i = 0; i < lightCount; ++i) {
-    vec3 d = lightPos[i].xyz - worldPos;
+    vec3 d = lightPos[i].xyz - w.xyz;
     float dist = length(d);
     if (dist >= lightPos[i].w) continue;
     vec3 l = d / max(dist, 1e-4);
@@ -91,14 +79,25 @@ void main() {
     lit += diffuse * lightColor[i] * nl;
     shine += specular * lightColor[i] * pow(max(dot(n, normalize(l + v)), 0.0), 16.0);
   }
-  vec4 t = texture(picture, uv);
-  vec3 c = t.rgb * min(lit, vec3(1.0)) + shine;
-  if (fog.z > 0.5) {
-    float depth = worldPos.z - fog.w;
-    float f = clamp((fog.y - depth) / max(fog.y - fog.x, 1e-4), 0.0, 1.0);
-    c = mix(fogColor, c, f);
-  }
-  colour = vec4(c, 1.0);
+  lit = min(lit, vec3(1.0));
+  fogFactor = 1.0;
+  if (fog.z > 0.5) fogFactor = clamp((fog.y - (w.z - fog.w)) / max(fog.y - fog.x, 1e-4), 0.0, 1.0);
+  uv = texCoord;
+  gl_Position = viewProj * w;
+}
+)";
+
+const char* kMeshFragment = R"(#version 330 core
+uniform sampler2D picture;
+uniform vec3 fogColor;
+in vec3 lit;
+in vec3 shine;
+in float fogFactor;
+in vec2 uv;
+out vec4 colour;
+void main() {
+  vec3 c = texture(picture, uv).rgb * lit + shine;
+  colour = vec4(mix(fogColor, c, fogFactor), 1.0);
 }
 )";
 
@@ -231,15 +230,25 @@ void GlRenderer::DrawImages(const std::vector<const Image*>& images) {
       uv[3] = uv[1] + fh;
     }
     float tint[4] = {img->tint.r / 255.0f, img->tint.g / 255.0f, img->tint.b / 255.0f, 1.0f};
+    bool keyed = img->loadFlag == 1 || img->loadFlag == 6;
+    // Opaque pictures skip blending: the software rasteriser then never reads the screen back.
+    bool blend = keyed || img->mode == 5 || img->mode == 6;
+    if (blend != blending_) {
+      (blend ? glEnable : glDisable)(GL_BLEND);
+      blending_ = blend;
+    }
     if (img->mode == 5) {
       glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     } else {
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       if (img->mode == 6) tint[3] = 0.5f;
     }
-    bool keyed = img->loadFlag == 1 || img->loadFlag == 6;
-    DrawQuad(tex, keyed || img->animated ? nearest_ : linear_, img->position.x, img->position.y, size.x, size.y, uv,
-             tint);
+    // Drawn one to one, nearest and linear filtering give the same picture; nearest is cheaper.
+    float sourceW = img->animated ? img->frameSize.x : float(p.width);
+    float sourceH = img->animated ? img->frameSize.y : float(p.height);
+    bool oneToOne = size.x == sourceW && size.y == sourceH;
+    DrawQuad(tex, keyed || img->animated || oneToOne ? nearest_ : linear_, img->position.x, img->position.y, size.x,
+             size.y, uv, tint);
   }
 }
 
@@ -268,6 +277,11 @@ void GlRenderer::DrawMeshes(const World& world) {
   glUniform3fv(m_.fogColor, 1, &fogColor[0]);
   glm::vec3 sceneAmbient = Rgb(world.ambient);
   static const Material kPlain;
+  // Back faces of closed models are never seen; skipping them halves the triangles.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+  mirrored_ = false;
 
   for (const auto& e : world.meshes) {
     const Mesh& mesh = e.item;
@@ -292,6 +306,13 @@ void GlRenderer::DrawMeshes(const World& world) {
       if (auto* t = world.textures.Find(mesh.texture))
         if (GLuint id = cache_.Texture(t->item.pixels)) tex = id;
 
+    // Models wind counter-clockwise seen from outside; the camera's z flip makes that
+    // clockwise on screen, and a mirroring scale flips it back.
+    bool mirrored = glm::determinant(rs) < 0;
+    if (mirrored != mirrored_) {
+      glFrontFace(mirrored ? GL_CCW : GL_CW);
+      mirrored_ = mirrored;
+    }
     glUniformMatrix4fv(m_.model, 1, GL_FALSE, glm::value_ptr(model));
     glUniformMatrix3fv(m_.normal, 1, GL_FALSE, glm::value_ptr(normal));
     glm::vec3 ambient = Rgb(mat->ambient) * sceneAmbient, diffuse = Rgb(mat->diffuse),
@@ -306,6 +327,7 @@ void GlRenderer::DrawMeshes(const World& world) {
     glDrawElements(GL_TRIANGLES, gpu->count, GL_UNSIGNED_INT, nullptr);
   }
   glBindVertexArray(0);
+  glDisable(GL_CULL_FACE);
 }
 
 void GlRenderer::Draw(const World& world, const std::vector<Text>& texts, const Viewport& vp) {
@@ -336,19 +358,22 @@ void GlRenderer::Draw(const World& world, const std::vector<Text>& texts, const 
 
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
+  glDisable(GL_BLEND);
+  blending_ = false;
   DrawImages(back_);
 
   glDisable(GL_BLEND);
+  blending_ = false;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   DrawMeshes(world);
 
   glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
   DrawImages(front_);
 
   if (!texts.empty()) {
+    glEnable(GL_BLEND);
+    blending_ = true;
     glUseProgram(quadProgram_);
     glBindVertexArray(quadVao_);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

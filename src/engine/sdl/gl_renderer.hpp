@@ -50,6 +50,8 @@ class GlRenderer {
   GlCache cache_;
   TextCache texts_;
   bool started_ = false;
+  bool blending_ = false;
+  bool mirrored_ = false;
   std::uint64_t frame_ = 0;
   std::vector<const Image*> back_, front_;  // kept to reuse their storage
 };

@@ -1,6 +1,8 @@
 #include "engine/sdl/sdl_audio.hpp"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +11,28 @@
 namespace quorl::engine {
 
 namespace {
+
+// ALSA reports a missing card on stderr by itself; the game stays quiet unless asked.
+class QuietStderr {
+ public:
+  explicit QuietStderr(bool quiet) {
+    if (!quiet) return;
+    saved_ = dup(2);
+    int null = open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, 2);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    dup2(saved_, 2);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 bool TryOpen() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -27,7 +51,12 @@ int SdlAudio::MixerVolume(int attenuation) {
 
 bool SdlAudio::Open(bool verbose) {
   if (open_) return true;
-  if (!TryOpen()) {
+  bool opened = false;
+  {
+    QuietStderr quiet(!verbose);
+    opened = TryOpen();
+  }
+  if (!opened) {
     if (verbose) std::cerr << "quorl: no sound card (" << Mix_GetError() << "), playing to nothing\n";
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (!TryOpen()) {
