@@ -209,6 +209,14 @@ TEST(Menu, MissionRowFadesOutAndStartsTheLevel) {
   for (const char* gone : {"back", "menu", "menu2", "pruh1", "smal6", "mise"}) EXPECT_EQ(t.Image(gone), nullptr) << gone;
   EXPECT_NE(t.Image("tut"), nullptr);  // left loaded off-screen
   EXPECT_EQ(t.r3d().core.textColor, (engine::Color{255, 255, 255, 255}));
+  // In the level the pointer is no longer polled: a click tests the point of
+  // the last menu pass, a mission row, which is no entry on page "m1".
+  PointAt(t, 100, 190);
+  t.Click(100, 190);
+  t.Pass();
+  EXPECT_EQ(t.s.menuPage, "m1");
+  EXPECT_EQ(t.s.missionId, "m3");
+  EXPECT_EQ(t.s.mouseState[1], 400);
 }
 
 TEST(Menu, DepthChargeRowsFadeOutAndStartTheLevel) {
