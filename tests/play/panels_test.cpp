@@ -28,22 +28,23 @@ using Panels = PlayTest;
 TEST_F(Panels, StatusPanelSlidesOncePerMessage) {
   struct Case {
     int messages;
-    bool wanted;
+    bool wanted, atSurface;
     float from, to;
     float barsX;
   } cases[] = {
-      {1, true, 580, 579, 806},
-      {3, true, 580, 577, 806},
-      {3, false, 580, 583, 806},
-      {2, true, 561, 560, 6},  // stops once it is up, and the bars show
-      {1, false, 599.5f, 600.5f, 806},
-      {1, false, 600, 600, 806},
+      {1, true, false, 580, 579, 806},
+      {3, true, false, 580, 577, 806},
+      {3, false, false, 580, 583, 806},
+      {1, false, true, 580, 579, 806},   // at the surface even when Space hid it
+      {2, true, false, 561, 560, 6},     // stops once it is up, and the bars show
+      {1, false, false, 599.5f, 600.5f, 806},
+      {1, false, false, 600, 600, 806},
   };
   SetDistance(10000);
   for (const auto& c : cases) {
     s.messageCount = float(c.messages);
     for (int k = 1; k <= c.messages; ++k) s.messageTriggers[k] = "90000";
-    s.atSurface = false;
+    s.atSurface = c.atSurface;
     s.statusPanelWanted = c.wanted;
     s.statusPanelY = c.from;
     UpdatePanels(g);
