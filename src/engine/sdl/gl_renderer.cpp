@@ -58,17 +58,18 @@ uniform vec4 lightPos[4];  // xyz, range
 uniform vec3 lightColor[4];
 uniform vec3 eye;
 uniform vec4 fog;  // start, end, on, camera z
-out vec3 lit;
-out vec3 shine;
-out float fogFactor;
+uniform vec3 fogColor;
+// The pixel is texel * scale + offset: lighting and fog folded together.
+out vec3 scale;
+out vec3 offset;
 out vec2 uv;
 void main() {
   vec4 w = model * vec4(position, 1.0);
   vec3 n = normalize(normalMatrix * normal);
   vec3 v = normalize(eye - w.xyz);
   if (dot(n, v) < 0.0) n = -n;  // both sides of a face are lit as its visible side
-  lit = ambient + emissive;
-  shine = vec3(0.0);
+  vec3 lit = ambient + emissive;
+  vec3 shine = vec3(0.0);
   for (int i = 0; i < lightCount; ++i) {
     vec3 d = lightPos[i].xyz - w.xyz;
     float dist = length(d);
@@ -80,8 +81,10 @@ void main() {
     shine += specular * lightColor[i] * pow(max(dot(n, normalize(l + v)), 0.0), 16.0);
   }
   lit = min(lit, vec3(1.0));
-  fogFactor = 1.0;
-  if (fog.z > 0.5) fogFactor = clamp((fog.y - (w.z - fog.w)) / max(fog.y - fog.x, 1e-4), 0.0, 1.0);
+  float f = 1.0;  // linear fog on view depth
+  if (fog.z > 0.5) f = clamp((fog.y - (w.z - fog.w)) / max(fog.y - fog.x, 1e-4), 0.0, 1.0);
+  scale = lit * f;
+  offset = shine * f + fogColor * (1.0 - f);
   uv = texCoord;
   gl_Position = viewProj * w;
 }
@@ -89,16 +92,11 @@ void main() {
 
 const char* kMeshFragment = R"(#version 330 core
 uniform sampler2D picture;
-uniform vec3 fogColor;
-in vec3 lit;
-in vec3 shine;
-in float fogFactor;
+in vec3 scale;
+in vec3 offset;
 in vec2 uv;
 out vec4 colour;
-void main() {
-  vec3 c = texture(picture, uv).rgb * lit + shine;
-  colour = vec4(mix(fogColor, c, fogFactor), 1.0);
-}
+void main() { colour = vec4(texture(picture, uv).rgb * scale + offset, 1.0); }
 )";
 
 glm::vec3 Rgb(Color c) { return glm::vec3(c.r, c.g, c.b) / 255.0f; }
@@ -332,22 +330,10 @@ void GlRenderer::DrawMeshes(const World& world) {
 
 void GlRenderer::Draw(const World& world, const std::vector<Text>& texts, const Viewport& vp) {
   ++frame_;
-  // Bars around a kept 4:3 picture are black; the picture itself starts in the background colour.
-  glDisable(GL_SCISSOR_TEST);
-  glViewport(0, 0, vp.drawableWidth, vp.drawableHeight);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glViewport(vp.x, vp.y, vp.width, vp.height);
-  glScissor(vp.x, vp.y, vp.width, vp.height);
-  glEnable(GL_SCISSOR_TEST);
-  Color bg = world.background;
-  glClearColor(bg.r / 255.0f, bg.g / 255.0f, bg.b / 255.0f, 1.0f);
-  glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glActiveTexture(GL_TEXTURE0);
-
   back_.clear();
   front_.clear();
+  bool anyMesh = false;
+  for (const auto& e : world.meshes) anyMesh |= e.item.geometry != nullptr;
   for (const auto& e : world.images) {
     const Image& img = e.item;
     if (!IsImageShown(img)) continue;
@@ -355,6 +341,32 @@ void GlRenderer::Draw(const World& world, const std::vector<Text>& texts, const 
   }
   std::sort(back_.begin(), back_.end(), DrawnBefore);
   std::sort(front_.begin(), front_.end(), DrawnBefore);
+
+  // Clearing is a large share of a software renderer's frame: skip what is
+  // drawn over anyway (an opaque backdrop) or never used (depth without meshes).
+  bool covered = false;
+  if (!back_.empty()) {
+    const Image& first = *back_.front();
+    Vec2 size = DrawnSize(first);
+    covered = first.loadFlag == 0 && (first.mode == 0 || first.mode == 1) && first.position.x <= 0 &&
+              first.position.y <= 0 && first.position.x + size.x >= 800 && first.position.y + size.y >= 600;
+  }
+  GLbitfield clear = (covered ? 0 : GL_COLOR_BUFFER_BIT) | (anyMesh ? GL_DEPTH_BUFFER_BIT : 0);
+  bool bars = vp.x != 0 || vp.y != 0 || vp.width != vp.drawableWidth || vp.height != vp.drawableHeight;
+  glDisable(GL_SCISSOR_TEST);
+  if (bars) {  // black bars around the kept 4:3 picture
+    glViewport(0, 0, vp.drawableWidth, vp.drawableHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glScissor(vp.x, vp.y, vp.width, vp.height);
+    glEnable(GL_SCISSOR_TEST);
+  }
+  glViewport(vp.x, vp.y, vp.width, vp.height);
+  Color bg = world.background;
+  glClearColor(bg.r / 255.0f, bg.g / 255.0f, bg.b / 255.0f, 1.0f);
+  glDepthMask(GL_TRUE);
+  if (clear) glClear(clear);
+  glActiveTexture(GL_TEXTURE0);
 
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
