@@ -16,7 +16,7 @@ constexpr std::size_t kBuffer = 50;  // a value holds at most 49 characters
 }  // namespace
 
 void ReadProgress(Game& g) {
-  std::string path = g.Media("mise.ini");
+  const std::string& path = g.progressFile;
   // A first start without the file would offer no mission at all.
   std::error_code ec;
   if (!std::filesystem::exists(path, ec) && !ec) WriteIniValues(path, "menu", {{"mise", "1"}, {"score", "0"}});
@@ -29,7 +29,7 @@ void ReadProgress(Game& g) {
 void WriteProgress(Game& g) {
   // Both keys always go together; a failed write goes unnoticed and the next
   // one writes the same values again.
-  WriteIniValues(g.Media("mise.ini"), "menu", {{"mise", g.s.missionProgress}, {"score", g.s.savedBestScore}});
+  WriteIniValues(g.progressFile, "menu", {{"mise", g.s.missionProgress}, {"score", g.s.savedBestScore}});
 }
 
 }  // namespace quorl

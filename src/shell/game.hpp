@@ -13,12 +13,13 @@ namespace quorl {
 
 struct Game {
   Game(engine::R3D& r3d, const Edition& edition, std::string mediaDir)
-      : r3d(r3d), edition(edition), mediaDir(std::move(mediaDir)) {}
+      : r3d(r3d), edition(edition), mediaDir(std::move(mediaDir)), progressFile(Media("mise.ini")) {}
 
   GameState s;
   engine::R3D& r3d;
   const Edition& edition;
   std::string mediaDir;  // the game's "media" folder
+  std::string progressFile;  // mise.ini: in the media folder, or per user when that is read-only
   ExplosionPool explosions;
 
   // Full path of a file in the media folder.

@@ -10,6 +10,7 @@
 #include "shell/game.hpp"
 #include "shell/game_events.hpp"
 #include "shell/options.hpp"
+#include "shell/progress_location.hpp"
 #include "shell/shell.hpp"
 #include "shell/state_dump.hpp"
 
@@ -53,6 +54,7 @@ int RunGame(int argc, char** argv, const Edition& edition) {
   }
 
   auto game = std::make_unique<Game>(*r3d, edition, o.media);
+  game->progressFile = ChooseProgressFile(o.media);
   GameEvents events(*game);
   r3d->core.sink = &events;
   std::signal(SIGINT, OnSignal);
