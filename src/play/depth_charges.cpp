@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "effects/explosion_point.hpp"
 #include "effects/explosions.hpp"
 #include "shell/game.hpp"
 
@@ -15,11 +16,6 @@ constexpr double kRestAfterBottom = -100, kRestAfterHit = -300;
 constexpr double kHitHalfWidth = 10, kHitHalfHeight = 5;
 constexpr float kHullDamage = 6;
 
-// Where a world point of the plane z 205 shows on the screen.
-engine::Vec2 ScreenPoint(double x, double y) {
-  return engine::Helper::Vector2(float(2.7 * (x + 155)), float(2.7 * (110 - y)));
-}
-
 void PlayBurst(Game& g) {
   g.r3d.soundlib.Select("ex2");
   g.r3d.soundlib.Play(0, 0);
@@ -32,7 +28,7 @@ void SinkCharge(Game& g, int i) {
   s.chargeX[i] = s.chargeX[i] - g.r3d.powerMonitor.Scale(1.2);
   if (s.chargeY[i] < kBottom) {
     s.chargeActive[i] = false;
-    SpawnExplosion(g.explosions, g.r3d, ScreenPoint(s.chargeX[i], s.chargeY[i]));
+    SpawnExplosion(g.explosions, g.r3d, ExplosionPoint(s.chargeX[i], s.chargeY[i]));
     s.chargeY[i] = kRestAfterBottom;
     // Only a burst near the middle of the screen is heard.
     if (s.chargeX[i] > -100 && s.chargeX[i] < 100) PlayBurst(g);
@@ -43,7 +39,7 @@ void SinkCharge(Game& g, int i) {
   if (x > boat.x - kHitHalfWidth && x < boat.x + kHitHalfWidth && y > boat.y - kHitHalfHeight &&
       y < boat.y + kHitHalfHeight) {
     s.chargeActive[i] = false;
-    SpawnExplosion(g.explosions, g.r3d, ScreenPoint(x, y));
+    SpawnExplosion(g.explosions, g.r3d, ExplosionPoint(x, y));
     s.chargeY[i] = kRestAfterHit;
     s.health = s.health - kHullDamage;
     PlayBurst(g);
