@@ -23,16 +23,17 @@ void Core::EnableTimer(int n, bool on) {
 }
 
 float Core::Rnd() {
-  // 24 random bits: uniform in [0, 1), the same on every platform.
-  return float(rng() >> 8) * (1.0f / 16777216.0f);
+  // The top 24 of the generator's 31 bits: uniform in [0, 1), the same on every platform.
+  return float((rng() - 1) >> 7) * (1.0f / 16777216.0f);
 }
 
 void Core::Reseed() {
   // The clock alone would repeat within one pass; the count keeps draws apart.
-  auto micros = std::uint64_t(std::llround(now * 1000.0));
-  ++reseeds;
-  std::seed_seq seq{std::uint32_t(micros), std::uint32_t(micros >> 32), reseeds};
-  rng.seed(seq);
+  std::uint64_t z = std::uint64_t(std::llround(now * 1000.0)) * 0x9E3779B97F4A7C15ull + ++reseeds;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  rng.seed(std::uint32_t(1 + z % 2147483646u));
 }
 
 void Core::Warn(const std::string& text) const {

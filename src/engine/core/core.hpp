@@ -64,7 +64,7 @@ class Core {
   int mouseX = 0, mouseY = 0, mouseButtons = 0;
 
   // Random numbers.
-  std::mt19937 rng{5489u};
+  std::minstd_rand rng{1u};  // cheap to reseed, and the game reseeds a lot
   std::uint32_t reseeds = 0;
   float Rnd();
   void Reseed();
