@@ -42,7 +42,8 @@ inline void SetDistance(GameState& s, double d) {
 }
 
 // A started game with a level of the given id loaded straight away.
-inline void LoadLevel(TestGame& t, const std::string& id, double light = 255) {
+// Without media (needMedia false) only the state is there to test.
+inline void LoadLevel(TestGame& t, const std::string& id, double light = 255, bool needMedia = true) {
   ASSERT_TRUE(t.StartUp());
   t.s.missionId = id;
   t.s.lightLevel = light;
@@ -50,6 +51,9 @@ inline void LoadLevel(TestGame& t, const std::string& id, double light = 255) {
   if (id[0] == 'd') LoadDepthChargeLevel(*t.game);
   else LoadMissionLevel(*t.game);
   FixFrameStep(t);
+  if (needMedia) {
+    ASSERT_NE(t.Mesh("ponorka"), nullptr) << "no media in " << t.media;
+  }
 }
 
 inline std::string ReadFile(const std::filesystem::path& p) {

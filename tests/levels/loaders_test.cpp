@@ -77,6 +77,9 @@ TEST(Loaders, CreateTheirMediaInTableOrder) {
     EXPECT_EQ(test::NamesOf(t.world().meshes, meshesBefore), story ? MissionMeshes() : DepthChargeMeshes());
     EXPECT_EQ(test::NamesOf(t.world().sounds, soundsBefore), (std::vector<std::string>{"music", "mes", "ex", "ex2"}));
     EXPECT_EQ(t.world().lights.size(), 1u);
+    for (const char* name : {"panel", "panel2", "mapa", "v1", "v2"}) ASSERT_NE(t.Image(name), nullptr) << name;
+    ASSERT_NE(t.Sound("music"), nullptr);
+    ASSERT_NE(t.Sound("ex2"), nullptr);
 
     EXPECT_EQ(t.Image("panel")->mode, c.panelMode);
     EXPECT_EQ(t.Image("panel2")->mode, c.panelMode);
@@ -134,7 +137,7 @@ TEST(Loaders, MeshesAreSetUpAsTheirRowsSay) {
   for (const MeshCase& c : cases) {
     SCOPED_TRACE(std::string(c.level) + " " + c.mesh);
     TestGame t;
-    test::LoadLevel(t, c.level);
+    ASSERT_NO_FATAL_FAILURE(test::LoadLevel(t, c.level));
     const engine::Mesh* m = t.Mesh(c.mesh);
     ASSERT_NE(m, nullptr);
     EXPECT_FLOAT_EQ(m->position.x, c.position.x);
@@ -198,7 +201,7 @@ TEST(Loaders, SurviveAnEmptyMediaFolder) {
                ("quorl-media-empty-" + std::to_string(::getpid()) + "-" + id);
     std::filesystem::create_directories(dir);
     TestGame t(Quorlan(), 16.667, dir);
-    test::LoadLevel(t, id);
+    ASSERT_NO_FATAL_FAILURE(test::LoadLevel(t, id, 255, false));
     EXPECT_EQ(t.world().meshes.size(), 0u);
     EXPECT_EQ(t.s.playPhase, "game");
     t.Pass(30);

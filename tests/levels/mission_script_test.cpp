@@ -36,7 +36,7 @@ TEST(MissionScript, SpawnWindowsHoldTheEnemyAtTheRightEdge) {
       {"d1", 20000, 1, false, 0},   {"", 20000, 1, false, 0},
   };
   TestGame t;
-  test::LoadLevel(t, "m1");
+  ASSERT_NO_FATAL_FAILURE(test::LoadLevel(t, "m1"));
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.id) + " at " + std::to_string(c.d));
     t.r3d().mesh.Select(Enemy(c.k));
@@ -68,7 +68,7 @@ TEST(MissionScript, EndlessStreamSwitchesOnAndOff) {
       {"m4", 20000, true, false},  {"m5", 10000, false, true},  {"m5", 13000, true, false},
   };
   TestGame t;
-  test::LoadLevel(t, "m1");
+  ASSERT_NO_FATAL_FAILURE(test::LoadLevel(t, "m1", 255, false));
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.id) + " at " + std::to_string(c.d));
     t.s.enemyRespawn = c.before;
@@ -86,7 +86,7 @@ TEST(MissionScript, LightChangesStopAtTheFirstValueBeyondTheLimit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     TestGame t;
-    test::LoadLevel(t, "m1");
+    ASSERT_NO_FATAL_FAILURE(test::LoadLevel(t, "m1", 255, false));
     At(t, c.id, c.d - 50);  // not yet
     t.s.lightLevel = c.start;
     RunMissionScript(*t.game);
@@ -125,7 +125,7 @@ TEST(MissionScript, PropsArePlacedThenDriftLeft) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.id) + " " + c.mesh + " at " + std::to_string(c.d));
     TestGame t;
-    test::LoadLevel(t, "m1");
+    ASSERT_NO_FATAL_FAILURE(test::LoadLevel(t, "m1"));
     At(t, c.id, c.d);
     RunMissionScript(*t.game);
     const engine::Mesh* m = t.Mesh(c.mesh);
@@ -150,7 +150,7 @@ TEST(MissionScript, WinRowsShowTheEditionsPictureOfTheNextMission) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.edition.name + " " + c.id + " at " + std::to_string(c.d));
     TestGame t(c.edition);
-    test::LoadLevel(t, "m1");
+    ASSERT_NO_FATAL_FAILURE(test::LoadLevel(t, "m1"));
     At(t, c.id, c.d);
     t.s.isDead = true;  // a wreck still sinking wins all the same
     RunMissionScript(*t.game);
@@ -171,7 +171,7 @@ TEST(MissionScript, WinRowsShowTheEditionsPictureOfTheNextMission) {
 
 TEST(MissionScript, MissionFiveCompletesTheCampaign) {
   TestGame t;
-  test::LoadLevel(t, "m5");
+  ASSERT_NO_FATAL_FAILURE(test::LoadLevel(t, "m5", 255, false));
   At(t, "m5", 18950);
   RunMissionScript(*t.game);
   EXPECT_FALSE(t.s.campaignComplete);
@@ -196,7 +196,7 @@ TEST(MissionScript, BaseExplosionsReadTheBaseBeforeItMoves) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.d);
     TestGame t;
-    test::LoadLevel(t, "m5");
+    ASSERT_NO_FATAL_FAILURE(test::LoadLevel(t, "m5"));
     t.r3d().mesh.Select("zakladna");
     t.r3d().mesh.SetPosition({100, -95, 260});
     At(t, "m5", c.d);

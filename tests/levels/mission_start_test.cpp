@@ -49,7 +49,7 @@ TEST(MissionStart, SetsTheMissionsStartValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
     TestGame t;
-    test::LoadLevel(t, "m1");
+    ASSERT_NO_FATAL_FAILURE(test::LoadLevel(t, "m1"));
     // A won mission standing still, with everything in flight.
     LoadImageAt(*t.game, "win", "mise2a", 200, 100, 0, 5, 9);
     t.s.missionWon = true;
@@ -104,7 +104,7 @@ TEST(MissionStart, SetsTheMissionsStartValues) {
 
 TEST(MissionStart, AdvancingKeepsTheImagesOfTheLevelEntered) {
   TestGame t;
-  test::LoadLevel(t, "m2");
+  ASSERT_NO_FATAL_FAILURE(test::LoadLevel(t, "m2"));
   t.s.missionId = "m4";
   StartMission(*t.game, 4);
   EXPECT_EQ(test::FileOf(t.Image("mapa")), "mapa1");

@@ -32,13 +32,13 @@ TEST(DepthChargeScenario, FromTheMenuUntilTheBoatIsLost) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.id) + (c.bright ? " bright" : " dim"));
     TestGame t;
-    test::ToMainMenu(t, 3);
+    ASSERT_NO_FATAL_FAILURE(test::ToMainMenu(t, 3));
     // What an earlier game would have left.
     t.s.score = 99;
     t.s.enemiesTotal = 5;
     t.s.enemyTorpedoesFired = 5;
     t.s.torpedoesFired = 5;
-    test::StartDepthChargeFromMenu(t, c.id, c.bright);
+    ASSERT_NO_FATAL_FAILURE(test::StartDepthChargeFromMenu(t, c.id, c.bright));
     EXPECT_DOUBLE_EQ(t.s.score, 0);
     EXPECT_DOUBLE_EQ(t.s.enemiesTotal, 0);
     EXPECT_DOUBLE_EQ(t.s.enemyTorpedoesFired, 0);

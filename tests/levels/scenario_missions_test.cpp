@@ -14,8 +14,8 @@ double Distance(const TestGame& t) { return std::nearbyint(t.s.MissionDistance()
 
 TEST(MissionScenario, MissionOneFromTheMenuRunsToItsWinAndEnterStartsMissionTwo) {
   TestGame t;
-  test::ToMainMenu(t, 1);
-  test::StartMissionFromMenu(t, 1);
+  ASSERT_NO_FATAL_FAILURE(test::ToMainMenu(t, 1));
+  ASSERT_NO_FATAL_FAILURE(test::StartMissionFromMenu(t, 1));
   ASSERT_NE(t.Mesh("ponorka"), nullptr);
   EXPECT_DOUBLE_EQ(t.s.MissionDistance(), 10000);
   EXPECT_DOUBLE_EQ(t.s.lightLevel, 255);
@@ -74,8 +74,8 @@ TEST(MissionScenario, TheRShortcutJumpsAheadInEveryMission) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
     TestGame t;
-    test::ToMainMenu(t, 5);
-    test::StartMissionFromMenu(t, c.n);
+    ASSERT_NO_FATAL_FAILURE(test::ToMainMenu(t, 5));
+    ASSERT_NO_FATAL_FAILURE(test::StartMissionFromMenu(t, c.n));
     t.Pass(10);
     t.Press("R");
     t.Pass();
@@ -95,8 +95,8 @@ TEST(MissionScenario, TheRShortcutJumpsAheadInEveryMission) {
 
 TEST(MissionScenario, MissionFiveEndsTheCampaignAndEnterReturnsToTheMenu) {
   TestGame t;
-  test::ToMainMenu(t, 5);
-  test::StartMissionFromMenu(t, 5);
+  ASSERT_NO_FATAL_FAILURE(test::ToMainMenu(t, 5));
+  ASSERT_NO_FATAL_FAILURE(test::StartMissionFromMenu(t, 5));
   EXPECT_EQ(test::FileOf(t.Image("mapa")), "mapa2");
   t.Pass();
   EXPECT_TRUE(t.s.enemyRespawn);  // on from the first frame
@@ -119,8 +119,8 @@ TEST(MissionScenario, MissionFiveEndsTheCampaignAndEnterReturnsToTheMenu) {
 
 TEST(MissionScenario, TwentyPassesASecondStillWinsEveryMission) {
   TestGame t(Quorlan(), 50);
-  test::ToMainMenu(t, 1);
-  test::StartMissionFromMenu(t, 1);
+  ASSERT_NO_FATAL_FAILURE(test::ToMainMenu(t, 1));
+  ASSERT_NO_FATAL_FAILURE(test::StartMissionFromMenu(t, 1));
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE(n);
     ASSERT_EQ(t.s.missionId, "m" + std::to_string(n));

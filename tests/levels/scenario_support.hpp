@@ -55,28 +55,29 @@ inline void ToSecondMenu(TestGame& t) {
 
 inline void WaitForLevel(TestGame& t) {
   ASSERT_TRUE(PassUntil(t, [&] { return t.s.screenMode == "game"; }, 3000));
+  ASSERT_NE(t.Mesh("ponorka"), nullptr) << "no media in " << t.media;
 }
 
 // "mise", then the row of mission n.
 inline void StartMissionFromMenu(TestGame& t, int n) {
-  ToSecondMenu(t);
+  ASSERT_NO_FATAL_FAILURE(ToSecondMenu(t));
   MenuClick(t, 100, 187);
   ASSERT_EQ(t.s.menuPage, "mise");
   MenuClick(t, 500, 205 + 60 * (n - 1));
   ASSERT_EQ(t.s.missionId, "m" + std::to_string(n));
-  WaitForLevel(t);
+  ASSERT_NO_FATAL_FAILURE(WaitForLevel(t));
 }
 
 // "dead", the upper ("d1") or lower ("d2") level, then the bright or dim row.
 inline void StartDepthChargeFromMenu(TestGame& t, const std::string& id, bool bright) {
-  ToSecondMenu(t);
+  ASSERT_NO_FATAL_FAILURE(ToSecondMenu(t));
   MenuClick(t, 100, 217);
   ASSERT_EQ(t.s.menuPage, "dead");
   MenuClick(t, 500, id == "d1" ? 250 : 375);
   MenuClick(t, 500, bright ? 250 : 375);
   ASSERT_EQ(t.s.missionId, id);
   ASSERT_EQ(t.s.menuPage, "dead2");
-  WaitForLevel(t);
+  ASSERT_NO_FATAL_FAILURE(WaitForLevel(t));
 }
 
 }  // namespace quorl::test

@@ -10,7 +10,7 @@ using test::TestGame;
 
 class ShipTest : public ::testing::Test {
  protected:
-  void SetUp() override { test::LoadLevel(t, "d1"); }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(test::LoadLevel(t, "d1")); }
   const engine::Mesh& Elod() const { return *t.Mesh("elod"); }
   TestGame t;
 };
@@ -86,7 +86,7 @@ TEST(Companion, FollowsThePlayerAndHoldsItBehindMinus30) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.playerX);
     TestGame t;
-    test::LoadLevel(t, "m4");
+    ASSERT_NO_FATAL_FAILURE(test::LoadLevel(t, "m4"));
     t.s.playerX = c.playerX;
     t.s.playerY = c.playerY;
     UpdateEnemy2(*t.game);
@@ -103,7 +103,7 @@ TEST(Companion, MovesOnlyInMissionFour) {
   for (const char* id : {"m3", "m4"}) {
     SCOPED_TRACE(id);
     TestGame t;
-    test::LoadLevel(t, "m4");
+    ASSERT_NO_FATAL_FAILURE(test::LoadLevel(t, "m4"));
     t.s.missionId = id;
     t.s.playerX = 10;
     RunMissionScript(*t.game);
