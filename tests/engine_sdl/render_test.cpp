@@ -160,7 +160,7 @@ TEST_F(RenderTest, OffScreenImagesAreNotDrawnAndCostNothing) {
   Place("above", Bmp("off2.bmp", 64, 64, {{0, 200, 0}}), 0, 10, -64, 0);
   Frame();
   ASSERT_TRUE(engine::GetRenderStats(*r3d().core.backend, after));
-  EXPECT_EQ(after.textures, before.textures);  // never uploaded
+  EXPECT_EQ(after.uploads, before.uploads);  // never uploaded
   Place("edge", Bmp("edge.bmp", 64, 64, {{0, 200, 0}}), 0, 799, 10, 0);
   Frame();
   EXPECT_TRUE(Near(Pixel(799, 20), {0, 200, 0}));

@@ -28,6 +28,7 @@ GLuint GlCache::Texture(const std::shared_ptr<const Pixels>& pixels) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels->width, pixels->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pixels->rgba.data());
   textures_[pixels.get()] = TextureEntry{pixels, id};
+  ++uploads_;
   return id;
 }
 

@@ -29,6 +29,7 @@ class GlCache {
   void Clear();
   std::size_t TextureCount() const { return textures_.size(); }
   std::size_t ModelCount() const { return models_.size(); }
+  std::size_t Uploads() const { return uploads_; }  // pictures sent to the GPU so far
 
  private:
   struct TextureEntry {
@@ -41,6 +42,7 @@ class GlCache {
   };
   std::unordered_map<const Pixels*, TextureEntry> textures_;
   std::unordered_map<const engine::Geometry*, ModelEntry> models_;
+  std::size_t uploads_ = 0;
 };
 
 }  // namespace quorl::engine

@@ -29,6 +29,7 @@ class GlRenderer {
   // For tests and benchmarks: what is held on the GPU.
   std::size_t TextureCount() const { return cache_.TextureCount(); }
   std::size_t TextCount() const { return texts_.size(); }
+  std::size_t Uploads() const { return cache_.Uploads(); }
 
  private:
   void DrawImages(const std::vector<const Image*>& images);

@@ -15,6 +15,7 @@ bool ReadPixels(Backend& backend, std::vector<std::uint8_t>& rgba, int& width, i
 // What the renderer holds on the GPU: pictures and rendered text lines.
 struct RenderStats {
   std::size_t textures = 0, texts = 0;
+  std::size_t uploads = 0;  // pictures sent to the GPU since the start
 };
 bool GetRenderStats(Backend& backend, RenderStats& stats);
 

@@ -175,7 +175,7 @@ class SdlBackend : public Backend {
     return true;
   }
 
-  RenderStats Stats() const { return RenderStats{renderer_.TextureCount(), renderer_.TextCount()}; }
+  RenderStats Stats() const { return RenderStats{renderer_.TextureCount(), renderer_.TextCount(), renderer_.Uploads()}; }
 
   void SoundPlay(int id, const Sound& sound) override { audio_.Play(id, sound); }
   void SoundVolume(int id, const Sound& sound) override { audio_.Volume(id, sound); }

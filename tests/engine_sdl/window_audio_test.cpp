@@ -1,0 +1,130 @@
+// The window's own services and the speakers: pointer mapping under --scale,
+// the F12 screenshot, and one mixer voice per sound on the dummy audio driver.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/assets.hpp"
+#include "engine/core/r3d.hpp"
+#include "engine/sdl/readback.hpp"
+#include "engine/sdl/sdl_audio.hpp"
+#include "engine/sdl/sdl_backend.hpp"
+
+namespace quorl::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<engine::R3D> StartWindow(int scale, bool mute) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::SdlOptions o;
+  o.scale = scale;
+  o.uncapped = true;
+  o.mute = mute;
+  auto r = std::make_unique<engine::R3D>(engine::MakeSdlBackend(o), engine::CoreOptions{16.0, false});
+  if (r->engine.Start(true) < 0) ADD_FAILURE() << r->engine.LastError();
+  return r;
+}
+
+TEST(SdlWindow, ScaledWindowMapsThePointerBackAndDrawsLarger) {
+  auto r = StartWindow(2, true);
+  ASSERT_TRUE(r->core.started);
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = 1001;
+  e.motion.y = 599;
+  SDL_PushEvent(&e);
+  r->pipeline.BeginFrame();
+  r->pipeline.EndFrame();
+  EXPECT_EQ(r->core.mouseX, 500);
+  EXPECT_EQ(r->core.mouseY, 299);
+  std::vector<std::uint8_t> rgba;
+  int w = 0, h = 0;
+  ASSERT_TRUE(engine::ReadPixels(*r->core.backend, rgba, w, h));
+  EXPECT_EQ(w, 1600);
+  EXPECT_EQ(h, 1200);
+  r->engine.Shutdown();
+}
+
+TEST(SdlWindow, F12SavesANumberedScreenshotInTheCurrentFolder) {
+  fs::path dir = fs::temp_directory_path() / ("quorl-f12-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  fs::path before = fs::current_path();
+  fs::current_path(dir);
+  std::ofstream(dir / "quorl-0001.png") << "taken";  // numbers in use are skipped
+  auto r = StartWindow(1, true);
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = SDL_SCANCODE_F12;
+  SDL_PushEvent(&e);
+  r->pipeline.BeginFrame();
+  r->pipeline.EndFrame();
+  EXPECT_TRUE(fs::exists(dir / "quorl-0002.png"));
+  EXPECT_GT(fs::file_size(dir / "quorl-0002.png"), 100u);
+  r->engine.Shutdown();
+  fs::current_path(before);
+  fs::remove_all(dir);
+}
+
+TEST(SdlAudio, AttenuationMapsToMixerVolume) {
+  const struct {
+    int attenuation, volume;
+  } cases[] = {{-50, 128}, {0, 128}, {500, 72}, {2000, 13}, {3000, 4}, {10000, 0}, {20000, 0}};
+  for (const auto& c : cases) EXPECT_EQ(engine::SdlAudio::MixerVolume(c.attenuation), c.volume) << c.attenuation;
+}
+
+// A short silent PCM wave, as the engine loads it.
+std::shared_ptr<const engine::SoundData> Wave(const fs::path& path) {
+  const std::uint32_t samples = 22050;  // one second, 8-bit mono
+  std::ofstream f(path, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+  f.write("RIFF", 4), u32(36 + samples), f.write("WAVEfmt ", 8), u32(16), u16(1), u16(1), u32(22050), u32(22050),
+      u16(1), u16(8), f.write("data", 4), u32(samples);
+  std::string silence(samples, char(128));
+  f.write(silence.data(), silence.size());
+  f.close();
+  return engine::LoadWave(path.string());
+}
+
+TEST(SdlAudio, OneVoicePerSoundRestartStopAllAndRemove) {
+  auto r = StartWindow(1, false);
+  auto& b = *r->core.backend;
+  fs::path file = fs::temp_directory_path() / ("quorl-beep-" + std::to_string(getpid()) + ".wav");
+  engine::Sound a, c;
+  a.data = c.data = Wave(file);
+  ASSERT_TRUE(a.data);
+  a.looping = true;
+  b.SoundPlay(1, a);
+  b.SoundPlay(1, a);  // the same voice starts again
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  b.SoundPlay(2, c);
+  EXPECT_EQ(Mix_Playing(-1), 2);
+  b.SoundStop(2);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  b.SoundStopAll();
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  b.SoundPlay(2, c);
+  b.SoundRemoved(2);  // freed while playing
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  b.SoundPlay(3, c);  // its channel is used again
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  r->engine.Shutdown();
+  fs::remove(file);
+}
+
+TEST(SdlAudio, MuteOpensNoDevice) {
+  auto r = StartWindow(1, true);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  engine::Sound s;
+  r->core.backend->SoundPlay(1, s);  // nothing to play on: nothing happens
+  r->engine.Shutdown();
+}
+
+}  // namespace
+}  // namespace quorl::test
