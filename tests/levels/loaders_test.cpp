@@ -194,6 +194,30 @@ TEST(Loaders, DepthChargeLevelStartsFromZero) {
   }
 }
 
+TEST(Loaders, AModelThatWillNotOpenIsSkippedWithItsCopies) {
+  struct Case {
+    const char* missing;
+    std::vector<std::string> absent;
+    const char* kept;
+  } cases[] = {
+      {"plosina.ms3d", {"plosina", "plosina2"}, "zakladna"},
+      {"enemy.ms3d", {"enemy2", "enemy(1)", "enemy(2)", "enemy(6)"}, "tovarna"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.missing);
+    TestGame t;
+    std::filesystem::remove(t.media / c.missing);
+    ASSERT_NO_FATAL_FAILURE(test::LoadLevel(t, "m3"));
+    for (const auto& name : c.absent) EXPECT_EQ(t.Mesh(name), nullptr) << name;
+    EXPECT_NE(t.Mesh(c.kept), nullptr);
+    // The script's rows on the missing meshes act on nothing.
+    test::SetDistance(t.s, 13000);
+    RunMissionScript(*t.game);
+    t.Pass(3);
+    EXPECT_TRUE(t.s.enemyRespawn);
+  }
+}
+
 TEST(Loaders, SurviveAnEmptyMediaFolder) {
   for (const char* id : {"m1", "m4", "d1", "d2"}) {
     SCOPED_TRACE(id);

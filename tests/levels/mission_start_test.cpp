@@ -102,6 +102,20 @@ TEST(MissionStart, SetsTheMissionsStartValues) {
   }
 }
 
+TEST(MissionStart, EnemiesInViewTakeOneStepOnly) {
+  TestGame t;
+  ASSERT_NO_FATAL_FAILURE(test::LoadLevel(t, "m1"));
+  t.r3d().mesh.Select("enemy(3)");
+  t.r3d().mesh.SetRotation({0, 180, 0});
+  t.r3d().mesh.SetPosition({50, 10, 200});
+  t.s.enemyPitch[3] = 0;
+  t.s.enemyDiveMode[3] = 2;
+  t.s.missionId = "m2";
+  StartMission(*t.game, 2);
+  EXPECT_NEAR(t.Mesh("enemy(3)")->position.x, 50 - t.r3d().powerMonitor.Scale(2), 1e-3);
+  EXPECT_NEAR(t.Mesh("enemy(3)")->position.y, 10, 1e-3);
+}
+
 TEST(MissionStart, AdvancingKeepsTheImagesOfTheLevelEntered) {
   TestGame t;
   ASSERT_NO_FATAL_FAILURE(test::LoadLevel(t, "m2"));

@@ -131,6 +131,10 @@ TEST(MissionScenario, TwentyPassesASecondStillWinsEveryMission) {
       test::KeepAlive(t);
       return t.s.missionWon || t.s.campaignComplete;
     }, 5000));
+    if (n == 4) {
+      // The companion creeps at a fortieth of the course's pace.
+      EXPECT_NEAR(t.s.enemy2X - 60, (t.s.MissionDistance() - 10000) / 40, 1e-6);
+    }
     if (n == 5) break;
     EXPECT_TRUE(t.s.missionWon);
     EXPECT_EQ(test::FileOf(t.Image("win")), Quorlan().winPictures[std::size_t(n - 1)]);

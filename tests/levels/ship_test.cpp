@@ -16,7 +16,13 @@ class ShipTest : public ::testing::Test {
 };
 
 TEST_F(ShipTest, AfloatSailsLeftAtTheSurfaceRocking) {
-  for (bool phase : {true, false}) {
+  struct Case {
+    bool phase;
+    double frameStep;  // in sixtieths of a second
+  } cases[] = {{true, 1}, {false, 1}, {true, 3}};
+  for (const Case& c : cases) {
+    const bool phase = c.phase;
+    t.r3d().core.lastFrameSeconds = c.frameStep / 60;
     t.r3d().mesh.Select("elod");
     t.r3d().mesh.SetRotation({-10, 180, 0});
     t.s.shipX = 100;
@@ -26,7 +32,8 @@ TEST_F(ShipTest, AfloatSailsLeftAtTheSurfaceRocking) {
     EXPECT_FLOAT_EQ(Elod().position.x, 100);
     EXPECT_FLOAT_EQ(Elod().position.y, 87);
     EXPECT_FLOAT_EQ(Elod().position.z, 200);
-    EXPECT_NEAR(t.s.shipX, 98.5, 1e-9);
+    EXPECT_NEAR(t.s.shipX, 100 - 1.5 * c.frameStep, 1e-9);
+    // The rocking is per pass, whatever the frame time.
     EXPECT_NEAR(Elod().rotation.x, phase ? -9.95 : -10.05, 1e-4);
     EXPECT_NEAR(Elod().rotation.y, 180, 1e-4);
   }
@@ -109,6 +116,25 @@ TEST(Companion, MovesOnlyInMissionFour) {
     RunMissionScript(*t.game);
     EXPECT_FLOAT_EQ(t.s.playerX, std::string(id) == "m4" ? -30 : 10);
   }
+}
+
+}  // namespace
+}  // namespace quorl
+
+namespace quorl {
+namespace {
+
+TEST(Companion, HeldRightGoesOnePassBeyondMinus30AtMost) {
+  test::TestGame t;
+  ASSERT_NO_FATAL_FAILURE(test::LoadLevel(t, "m4"));
+  t.Down("Right");
+  for (int i = 0; i < 120; ++i) {
+    t.Pass();
+    ASSERT_LT(t.s.playerX, -25) << i;  // never more than a pass's step beyond
+  }
+  EXPECT_GT(t.s.playerX, -30);
+  RunMissionScript(*t.game);
+  EXPECT_FLOAT_EQ(t.s.playerX, -30);
 }
 
 }  // namespace
