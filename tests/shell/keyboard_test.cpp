@@ -121,3 +121,73 @@ TEST(Keyboard, QuorlczIntroHoldsTheKeysUntilBothPicturesAreGone) {
 
 }  // namespace
 }  // namespace quorl
+
+namespace quorl {
+namespace {
+
+using test::TestGame;
+
+TEST(Keyboard, EnterAfterAWinAdvancesExactlyOneMission) {
+  struct Case {
+    const char* from;
+    const char* to;
+  } cases[] = {{"m1", "m2"}, {"m2", "m3"}, {"m3", "m4"}, {"m4", "m5"}, {"m5", "m5"}};
+  for (const auto& c : cases) {
+    TestGame t;
+    ASSERT_TRUE(t.StartUp());
+    t.s.missionId = c.from;
+    t.s.missionWon = true;
+    t.s.score = 6;
+    t.Press("Enter");
+    t.Pass();
+    EXPECT_EQ(t.s.missionId, c.to) << c.from;
+    EXPECT_EQ(t.s.missionWon, std::string(c.from) == "m5") << c.from;
+    EXPECT_DOUBLE_EQ(t.s.score, 6) << "the score is kept";
+  }
+}
+
+TEST(Keyboard, EnterWhilePausedAndEscAfterTheWreckLeaveForTheMenu) {
+  struct Case {
+    bool dead;
+    const char* key;
+    bool leaves;
+  } cases[] = {{false, "Enter", true}, {false, "Esc", false}, {true, "Esc", true}, {true, "Enter", false}};
+  for (const auto& c : cases) {
+    TestGame t;
+    ASSERT_TRUE(t.StartUp());
+    t.s.screenMode = "game";
+    t.s.playPhase = "game";
+    t.s.missionId = "m2";
+    t.s.paused = true;
+    t.s.isDead = c.dead;
+    t.Press(c.key);
+    t.Pass();
+    EXPECT_EQ(t.s.screenMode == "menu" && t.s.missionId.empty(), c.leaves) << c.dead << " " << c.key;
+    // Esc toggles the pause of a living boat; leaving never clears it.
+    EXPECT_EQ(t.s.paused, c.dead || std::string(c.key) != "Esc") << c.dead << " " << c.key;
+  }
+}
+
+TEST(Keyboard, AllButEscAreIgnoredWhileDead) {
+  TestGame t;
+  ASSERT_TRUE(t.StartUp());
+  t.world().meshes.Put("ponorka", engine::Mesh{});
+  t.world().meshes.Put("tor0", engine::Mesh{});
+  t.s.missionId = "m1";
+  t.s.isDead = true;
+  t.s.steerY = "down";
+  t.Press("Space");
+  t.Press("Ctrl");
+  t.Press("R");
+  t.Press("Down");
+  t.Press("Esc");
+  t.Pass();
+  EXPECT_FALSE(t.s.statusPanelWanted);
+  EXPECT_TRUE(t.s.torpedoesFired.empty());
+  EXPECT_TRUE(t.s.terrainSegment.empty());
+  EXPECT_EQ(t.s.steerY, "down") << "releases do not clear the steering of a dead boat";
+  EXPECT_FALSE(t.s.paused) << "Esc does not pause a dead boat";
+}
+
+}  // namespace
+}  // namespace quorl

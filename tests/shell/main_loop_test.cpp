@@ -76,3 +76,24 @@ TEST(MainLoop, CloseRequestSilencesAndIsRefused) {
 
 }  // namespace
 }  // namespace quorl
+
+namespace quorl {
+namespace {
+
+TEST(MainLoop, NoSimulationStepForALevelThatIsNoLevel) {
+  for (const char* id : {"", "m6", "d3", "M1"}) {
+    test::TestGame t;
+    ASSERT_TRUE(t.StartUp());
+    t.s.screenMode = "game";
+    t.s.playPhase = "game";
+    t.s.missionId = id;
+    t.s.terrainOffset = -10;
+    t.Pass(3);
+    EXPECT_DOUBLE_EQ(t.s.terrainOffset, -10) << id;
+    ASSERT_EQ(t.world().lastTexts.size(), 1u) << "only the score line: no frame-rate line";
+    EXPECT_EQ(t.world().lastTexts[0].text, "Score : ");
+  }
+}
+
+}  // namespace
+}  // namespace quorl
