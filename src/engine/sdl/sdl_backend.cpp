@@ -49,6 +49,10 @@ class SdlBackend : public Backend {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     int w = 800 * options_.scale, h = 600 * options_.scale;
+    SDL_DisplayMode desktop;
+    // Made at the desktop's size from the start: without a window manager the
+    // switch to full screen may never resize the drawing surface.
+    if (options_.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) w = desktop.w, h = desktop.h;
     window_ = SDL_CreateWindow("Quorl Tivmar engine", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
       error = std::string("cannot open the window: ") + SDL_GetError();
