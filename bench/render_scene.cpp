@@ -1,6 +1,9 @@
 // Frames per second of a busy level-like scene against a floor program that
 // only clears and presents, both in one run on the same driver, uncapped.
 //   bench_render_scene [seconds] [screenshot.png]
+#include <SDL.h>
+#include <epoxy/gl.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -130,6 +133,31 @@ double Measure(R3D& r, double seconds, const std::function<void(long)>& pass) {
   return double(frames) / elapsed;
 }
 
+// The floor as a bare program would do it: clear colour and depth, present.
+double MeasureBare(double seconds) {
+  using Clock = std::chrono::steady_clock;
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  if (!window) return 0;
+  bool offscreen = std::string(SDL_GetCurrentVideoDriver()) == "offscreen";
+  auto frame = [&] {
+    glViewport(0, 0, 800, 600);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (offscreen) glFinish();
+    SDL_GL_SwapWindow(window);
+  };
+  for (int i = 0; i < 30; ++i) frame();
+  long frames = 0;
+  auto start = Clock::now();
+  double elapsed = 0;
+  while (elapsed < seconds) {
+    frame();
+    ++frames;
+    elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+  }
+  return double(frames) / elapsed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -148,6 +176,7 @@ int main(int argc, char** argv) {
   }
   std::printf("driver: %s\n", std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "x11");
   double floor = Measure(r, seconds, [](long) {});
+  double bare = MeasureBare(seconds);
   BuildScene(r);
   double scene = Measure(r, seconds, [&](long f) { AnimateScene(r, f); });
   // Where the time goes: the same scene with one kind of item taken away.
@@ -171,9 +200,11 @@ int main(int argc, char** argv) {
     std::printf("without meshes %.1f fps, without images %.1f fps, without texts %.1f fps\n", noMeshes, noImages,
                 noTexts);
   }
-  std::printf("floor (clear and present, 800 x 600): %8.1f fps\n", floor);
-  std::printf("level scene:                          %8.1f fps\n", scene);
-  std::printf("scene cost / floor cost:              %8.2f  (target 2.5 or less)\n", floor / scene);
+  std::printf("floor, empty engine frame (clear, present):  %8.1f fps\n", floor);
+  std::printf("floor, bare clear colour+depth and present:  %8.1f fps\n", bare);
+  std::printf("level scene:                                 %8.1f fps\n", scene);
+  std::printf("scene cost / empty-frame cost:               %8.2f  (target 2.5 or less)\n", floor / scene);
+  std::printf("scene cost / bare clear-and-present cost:    %8.2f\n", bare / scene);
   if (argc > 2) {
     std::string error;
     if (!r.core.backend->SaveScreenshot(argv[2], error)) std::fprintf(stderr, "%s\n", error.c_str());

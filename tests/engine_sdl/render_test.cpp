@@ -196,6 +196,17 @@ TEST_F(RenderTest, FacesWoundAwayFromTheViewerAreCulled) {
   }
 }
 
+TEST_F(RenderTest, MeshShowsItsTextureModulatedByItsMaterial) {
+  ASSERT_GE(r3d().textureLib.Load("skin", Bmp("skin.bmp", 64, 64, {{0, 200, 100}})), 0);
+  Cube("box", {0, 0, 205}, 10.0f, {255, 255, 255, 255});
+  world().meshes.Find("box")->item.texture = "skin";
+  Frame();
+  EXPECT_TRUE(Near(Pixel(ScreenX(0), ScreenY(0)), {0, 200, 100}));
+  r3d().materialLib.SetColor3({128, 128, 128, 255});  // half the glow: half the texel
+  Frame();
+  EXPECT_TRUE(Near(Pixel(ScreenX(0), ScreenY(0)), {0, 100, 50}));
+}
+
 TEST_F(RenderTest, LightAndFogShadeMeshes) {
   // Diffuse only: dark without a light, lit by the point light at the origin.
   Cube("box", {0, 0, 205}, 10.0f, {0, 0, 0, 255});

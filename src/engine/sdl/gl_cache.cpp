@@ -15,11 +15,18 @@ void Free(GlCache::Model& m) {
 
 }  // namespace
 
-GLuint GlCache::Texture(const std::shared_ptr<const Pixels>& pixels) {
+GLuint GlCache::Texture(const std::shared_ptr<const Pixels>& pixels, bool mipmaps) {
   if (!pixels || pixels->width <= 0 || pixels->height <= 0) return 0;
   auto it = textures_.find(pixels.get());
   // The address alone could belong to a newer picture once the old one died.
-  if (it != textures_.end() && it->second.owner.lock() == pixels) return it->second.id;
+  if (it != textures_.end() && it->second.owner.lock() == pixels) {
+    if (mipmaps && !it->second.mipmapped) {  // a picture also used on a model
+      glBindTexture(GL_TEXTURE_2D, it->second.id);
+      glGenerateMipmap(GL_TEXTURE_2D);
+      it->second.mipmapped = true;
+    }
+    return it->second.id;
+  }
   GLuint id = it != textures_.end() ? it->second.id : 0;
   if (!id) glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
@@ -27,7 +34,8 @@ GLuint GlCache::Texture(const std::shared_ptr<const Pixels>& pixels) {
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels->width, pixels->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pixels->rgba.data());
-  textures_[pixels.get()] = TextureEntry{pixels, id};
+  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  textures_[pixels.get()] = TextureEntry{pixels, id, mipmaps};
   ++uploads_;
   return id;
 }

@@ -22,7 +22,8 @@ class GlCache {
   GlCache& operator=(const GlCache&) = delete;
   ~GlCache() { Clear(); }
 
-  GLuint Texture(const std::shared_ptr<const Pixels>& pixels);
+  // Model textures get mipmaps: they are mostly seen much smaller than they are.
+  GLuint Texture(const std::shared_ptr<const Pixels>& pixels, bool mipmaps = false);
   const Model* Geometry(const std::shared_ptr<const engine::Geometry>& geometry);
   // Frees what belongs to assets that are gone.
   void Sweep();
@@ -35,6 +36,7 @@ class GlCache {
   struct TextureEntry {
     std::weak_ptr<const Pixels> owner;
     GLuint id = 0;
+    bool mipmapped = false;
   };
   struct ModelEntry {
     std::weak_ptr<const engine::Geometry> owner;

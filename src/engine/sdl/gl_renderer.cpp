@@ -176,6 +176,8 @@ bool GlRenderer::Start(const std::string& mediaDir, bool verbose, std::string& e
   nearest_ = MakeSampler(GL_NEAREST, GL_CLAMP_TO_EDGE);
   linear_ = MakeSampler(GL_LINEAR, GL_CLAMP_TO_EDGE);
   repeat_ = MakeSampler(GL_LINEAR, GL_REPEAT);
+  // Models are far smaller on screen than their textures: mipmaps keep them from shimmering.
+  glSamplerParameteri(repeat_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 
   std::string fontError;
   if (!texts_.Open(mediaDir, fontError) && verbose) std::cerr << "quorl: " << fontError << "\n";
@@ -302,7 +304,7 @@ void GlRenderer::DrawMeshes(const World& world) {
     GLuint tex = white_;
     if (!mesh.texture.empty())
       if (auto* t = world.textures.Find(mesh.texture))
-        if (GLuint id = cache_.Texture(t->item.pixels)) tex = id;
+        if (GLuint id = cache_.Texture(t->item.pixels, true)) tex = id;
 
     // Models wind counter-clockwise seen from outside; the camera's z flip makes that
     // clockwise on screen, and a mirroring scale flips it back.
