@@ -89,6 +89,8 @@ class SdlBackend : public Backend {
     if (!started_) return;
     started_ = false;
     audio_.Close();
+    if (inFlight_) glDeleteSync(inFlight_);
+    inFlight_ = nullptr;
     renderer_.Shutdown();
     if (cursor_) SDL_FreeCursor(cursor_);
     cursor_ = nullptr;
@@ -151,9 +153,8 @@ class SdlBackend : public Backend {
       shotPending_ = false;
       SaveNumberedShot();
     }
-    // Offscreen EGL never flushes on swap; without this, queued frames pile up.
-    if (offscreen_) glFinish();
     SDL_GL_SwapWindow(window_);
+    if (offscreen_) Throttle();
     Pace();
   }
 
@@ -226,6 +227,18 @@ class SdlBackend : public Backend {
     y = std::clamp(int(std::floor((dy - top) * 600.0 / viewport_.height)), 0, 599);
   }
 
+  // Offscreen EGL never flushes on swap, so queued frames would pile up into
+  // gigabytes. Waiting for the frame before this one (not this one) bounds the
+  // queue and still lets the rasteriser draw while the next pass runs.
+  void Throttle() {
+    glFlush();
+    if (inFlight_) {
+      glClientWaitSync(inFlight_, GL_SYNC_FLUSH_COMMANDS_BIT, GLuint64(5'000'000'000));
+      glDeleteSync(inFlight_);
+    }
+    inFlight_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  }
+
   // Without vsync the game would spin as fast as it can; 120 passes a second is plenty.
   void Pace() {
     if (options_.uncapped || vsync_) return;
@@ -265,6 +278,7 @@ class SdlBackend : public Backend {
   bool offscreen_ = false;
   bool vsync_ = false;
   bool shotPending_ = false;
+  GLsync inFlight_ = nullptr;
 };
 
 }  // namespace
