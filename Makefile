@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD := build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build play play-cz test test-asan bench clean
+.PHONY: all deps configure build play play-cz test test-asan bench package clean
 
 all: build
 
@@ -30,6 +30,9 @@ test-asan:
 
 bench: build
 	@scripts/run-bench $(BUILD)
+
+package: build
+	@cd $(BUILD) && cpack
 
 clean:
 	rm -rf build build-asan
