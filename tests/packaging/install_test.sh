@@ -12,4 +12,3 @@ for edition in quorlan quorlcz; do
 done
 test -f "$prefix/lib/quorl/media/mise.ini"
 test -f "$prefix/share/applications/quorlan.desktop"
-echo "1 passed, 0 failed"
