@@ -95,18 +95,23 @@ void BuildScene(R3D& r) {
 }
 
 // What a level pass changes: the backdrop scrolls, things move, explosions run, texts are drawn.
-void AnimateScene(R3D& r, long frame) {
+// A still frame depends on the frame number alone, so screenshots of two builds can be compared.
+void AnimateScene(R3D& r, long frame, bool still = false) {
   auto& i5 = r.interface5D;
   i5.SelectImage("mapa");
   i5.DrawImage({-float(frame % 1200), 0});
   for (int i = 0; i < 4; ++i) {
     i5.SelectImage("boom" + std::to_string(i));
+    if (still) {
+      i5.SetCurrentFrame(2 + i);
+      continue;
+    }
     i5.AdvanceAnimation(16, 0);
     if (i5.GetAnimationPosition() > 1000) i5.SetCurrentFrame(0);
   }
   for (auto& e : r.core.world.meshes) e.item.rotation.x = float(frame % 360);
   i5.SetTextColor(Helper::MakeColor(0, 0, 0, 255));
-  i5.DrawText({700, 40}, "fps : " + std::to_string(r.powerMonitor.FramesPerSecond()));
+  i5.DrawText({700, 40}, "fps : " + std::to_string(still ? 400 : r.powerMonitor.FramesPerSecond()));
   i5.SetTextColor(Helper::MakeColor(255, 255, 255, 255));
   i5.DrawText({20, 540}, "Score : " + std::to_string(frame / 30 * 10));
   i5.DrawText({20, 20}, "Mise 1: Zničte nepřátelskou ponorku");
@@ -206,6 +211,9 @@ int main(int argc, char** argv) {
   std::printf("scene cost / empty-frame cost:               %8.2f  (target 2.5 or less)\n", floor / scene);
   std::printf("scene cost / bare clear-and-present cost:    %8.2f\n", bare / scene);
   if (argc > 2) {
+    r.pipeline.BeginFrame();
+    AnimateScene(r, 300, true);
+    r.pipeline.EndFrame();
     std::string error;
     if (!r.core.backend->SaveScreenshot(argv[2], error)) std::fprintf(stderr, "%s\n", error.c_str());
   }
