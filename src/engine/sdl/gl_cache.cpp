@@ -1,10 +1,41 @@
 #include "engine/sdl/gl_cache.hpp"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace quorl::engine {
 
 namespace {
+
+// Each smaller level averages 2 x 2 texels of the one above, across then down and
+// rounded as the driver's own mipmaps are (edges repeat on odd sizes).
+// Made here, not by glGenerateMipmap: llvmpipe makes such a texture a render
+// target, and then every switch to it flushes the frame drawn so far (~90 us).
+void UploadMipmaps(const Pixels& p) {
+  std::vector<std::uint8_t> above = p.rgba, below;
+  int w = p.width, h = p.height;
+  for (int level = 1; w > 1 || h > 1; ++level) {
+    int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+    below.resize(std::size_t(nw) * std::size_t(nh) * 4);
+    for (int y = 0; y < nh; ++y) {
+      const std::uint8_t* r0 = above.data() + std::size_t(std::min(2 * y, h - 1)) * std::size_t(w) * 4;
+      const std::uint8_t* r1 = above.data() + std::size_t(std::min(2 * y + 1, h - 1)) * std::size_t(w) * 4;
+      std::uint8_t* out = below.data() + std::size_t(y) * std::size_t(nw) * 4;
+      for (int x = 0; x < nw; ++x) {
+        std::size_t a = std::size_t(std::min(2 * x, w - 1)) * 4, b = std::size_t(std::min(2 * x + 1, w - 1)) * 4;
+        for (std::size_t c = 0; c < 4; ++c) {
+          int top = (r0[a + c] + r0[b + c] + 1) / 2, bottom = (r1[a + c] + r1[b + c] + 1) / 2;
+          out[std::size_t(x) * 4 + c] = std::uint8_t((top + bottom + 1) / 2);
+        }
+      }
+    }
+    above.swap(below);
+    w = nw, h = nh;
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, above.data());
+  }
+}
 
 void Free(GlCache::Model& m) {
   glDeleteVertexArrays(1, &m.vao);
@@ -22,7 +53,8 @@ GLuint GlCache::Texture(const std::shared_ptr<const Pixels>& pixels, bool mipmap
   if (it != textures_.end() && it->second.owner.lock() == pixels) {
     if (mipmaps && !it->second.mipmapped) {  // a picture also used on a model
       glBindTexture(GL_TEXTURE_2D, it->second.id);
-      glGenerateMipmap(GL_TEXTURE_2D);
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      UploadMipmaps(*pixels);
       it->second.mipmapped = true;
     }
     return it->second.id;
@@ -34,7 +66,7 @@ GLuint GlCache::Texture(const std::shared_ptr<const Pixels>& pixels, bool mipmap
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels->width, pixels->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pixels->rgba.data());
-  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (mipmaps) UploadMipmaps(*pixels);
   textures_[pixels.get()] = TextureEntry{pixels, id, mipmaps};
   ++uploads_;
   return id;
