@@ -375,6 +375,9 @@ void GlRenderer::Draw(const World& world, const std::vector<Text>& texts, const 
   glDisable(GL_BLEND);
   blending_ = false;
   DrawImages(back_);
+  // A software rasteriser starts only at a flush: flushed here, its threads
+  // draw the backdrop while this thread transforms the meshes.
+  if (anyMesh && !back_.empty()) glFlush();
 
   glDisable(GL_BLEND);
   blending_ = false;
