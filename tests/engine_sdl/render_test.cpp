@@ -207,6 +207,16 @@ TEST_F(RenderTest, MeshShowsItsTextureModulatedByItsMaterial) {
   EXPECT_TRUE(Near(Pixel(ScreenX(0), ScreenY(0)), {0, 100, 50}));
 }
 
+TEST_F(RenderTest, SmallMeshShowsTheAverageOfAFineTexture) {
+  // Red and blue columns a texel wide, on a cube a few pixels across: only a
+  // complete, averaged mipmap chain gives purple here (level 0 gives red or blue).
+  ASSERT_GE(r3d().textureLib.Load("stripes", Bmp("stripes.bmp", 64, 64, {{255, 0, 0}, {0, 0, 255}})), 0);
+  Cube("box", {0, 0, 205}, 2.0f, {255, 255, 255, 255});
+  world().meshes.Find("box")->item.texture = "stripes";
+  Frame();
+  EXPECT_TRUE(Near(Pixel(ScreenX(0), ScreenY(0)), {128, 0, 128}));
+}
+
 TEST_F(RenderTest, LightAndFogShadeMeshes) {
   // Diffuse only: dark without a light, lit by the point light at the origin.
   Cube("box", {0, 0, 205}, 10.0f, {0, 0, 0, 255});
