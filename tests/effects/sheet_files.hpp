@@ -9,34 +9,13 @@
 
 #include "engine/core/r3d.hpp"
 #include "effects/explosions.hpp"
+#include "support/media_files.hpp"
 
 namespace quorl::test {
 
 // A 24-bit BMP of one colour that is not the transparent black.
 inline void WriteBmp(const std::filesystem::path& file, int width, int height) {
-  const int row = (width * 3 + 3) / 4 * 4;
-  const std::uint32_t size = 54u + std::uint32_t(row * height);
-  std::vector<std::uint8_t> b(size, 0);
-  auto put32 = [&](std::size_t at, std::uint32_t v) {
-    for (int k = 0; k < 4; ++k) b[at + std::size_t(k)] = std::uint8_t(v >> (8 * k));
-  };
-  b[0] = 'B';
-  b[1] = 'M';
-  put32(2, size);
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, std::uint32_t(width));
-  put32(22, std::uint32_t(height));
-  b[26] = 1;
-  b[28] = 24;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      std::size_t at = 54 + std::size_t(y * row + x * 3);
-      b[at] = 40;
-      b[at + 1] = 120;
-      b[at + 2] = 250;
-    }
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+  WriteBmp(file, width, height, engine::Color{250, 120, 40, 255});
 }
 
 // Writes both sheets into the folder and builds the pool from them.

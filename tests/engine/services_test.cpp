@@ -8,59 +8,15 @@
 #include "engine/core/assets.hpp"
 #include "engine/core/r3d.hpp"
 #include "engine/headless/headless_backend.hpp"
+#include "support/media_files.hpp"
 
 namespace fs = std::filesystem;
 
 namespace quorl::engine {
 namespace {
 
-// A 24-bit bottom-up BMP of w x h pixels with a colour per pixel.
-void WriteBmp(const fs::path& path, int w, int h, const std::vector<Color>& px) {
-  int row = (w * 3 + 3) & ~3;
-  std::uint32_t size = 54 + std::uint32_t(row * h);
-  std::vector<std::uint8_t> b(size, 0);
-  auto put32 = [&](int at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = std::uint8_t(v >> (8 * i));
-  };
-  b[0] = 'B';
-  b[1] = 'M';
-  put32(2, size);
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, std::uint32_t(w));
-  put32(22, std::uint32_t(h));
-  b[26] = 1;
-  b[28] = 24;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const Color& c = px[std::size_t((h - 1 - y) * w + x)];
-      std::size_t at = 54 + std::size_t(y * row + x * 3);
-      b[at] = c.b;
-      b[at + 1] = c.g;
-      b[at + 2] = c.r;
-    }
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<char*>(b.data()), std::streamsize(b.size()));
-}
-
-void WriteWav(const fs::path& path, int rate, int samples) {
-  std::vector<std::uint8_t> b(44 + std::size_t(samples) * 2, 0);
-  auto put32 = [&](int at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = std::uint8_t(v >> (8 * i));
-  };
-  std::copy_n("RIFF", 4, b.begin());
-  put32(4, std::uint32_t(b.size() - 8));
-  std::copy_n("WAVEfmt ", 8, b.begin() + 8);
-  put32(16, 16);
-  b[20] = 1;
-  b[22] = 1;
-  put32(24, std::uint32_t(rate));
-  put32(28, std::uint32_t(rate * 2));
-  b[32] = 2;
-  b[34] = 16;
-  std::copy_n("data", 4, b.begin() + 36);
-  put32(40, std::uint32_t(samples * 2));
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<char*>(b.data()), std::streamsize(b.size()));
-}
+using test::WriteBmp;
+using test::WriteWav;
 
 class Services : public ::testing::Test {
  protected:

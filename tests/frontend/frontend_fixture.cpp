@@ -11,61 +11,6 @@ namespace fs = std::filesystem;
 
 namespace quorl::test {
 
-namespace {
-
-void Put16(std::string& s, std::uint16_t v) {
-  s += char(v & 0xFF);
-  s += char(v >> 8);
-}
-void Put32(std::string& s, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) s += char((v >> (8 * i)) & 0xFF);
-}
-
-// A 4 x 4 grey 24-bit picture.
-std::string TinyBmp() {
-  std::string s = "BM";
-  Put32(s, 54 + 48);
-  Put32(s, 0);
-  Put32(s, 54);
-  Put32(s, 40);
-  Put32(s, 4);
-  Put32(s, 4);
-  Put16(s, 1);
-  Put16(s, 24);
-  Put32(s, 0);
-  Put32(s, 48);
-  for (int i = 0; i < 4; ++i) Put32(s, 0);
-  s += std::string(48, char(0x80));
-  return s;
-}
-
-// A tenth of a second of silence, 8-bit mono.
-std::string TinyWav() {
-  std::string s = "RIFF";
-  Put32(s, 36 + 800);
-  s += "WAVEfmt ";
-  Put32(s, 16);
-  Put16(s, 1);
-  Put16(s, 1);
-  Put32(s, 8000);
-  Put32(s, 8000);
-  Put16(s, 1);
-  Put16(s, 8);
-  s += "data";
-  Put32(s, 800);
-  s += std::string(800, char(0x80));
-  return s;
-}
-
-}  // namespace
-
-void WriteFileBytes(const fs::path& path, const std::string& bytes) {
-  std::error_code ec;
-  fs::remove(path, ec);  // never write through a link into the built media
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
-
 std::string ReadFileBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -79,9 +24,9 @@ void FillFrontEndMedia(const fs::path& media) {
   static const std::vector<std::string> sounds = {"music4", "beep3", "beep1", "beep2"};
   std::error_code ec;
   for (const auto& p : pictures)
-    if (!fs::exists(media / (p + ".bmp"), ec)) WriteFileBytes(media / (p + ".bmp"), TinyBmp());
+    if (!fs::exists(media / (p + ".bmp"), ec)) WriteFileBytes(media / (p + ".bmp"), BmpBytes(4, 4, std::vector<engine::Color>(16, engine::Color{128, 128, 128, 255})));
   for (const auto& w : sounds)
-    if (!fs::exists(media / (w + ".wav"), ec)) WriteFileBytes(media / (w + ".wav"), TinyWav());
+    if (!fs::exists(media / (w + ".wav"), ec)) WriteFileBytes(media / (w + ".wav"), WavBytes(8000, 800, 8));
 }
 
 FrontEndGame::FrontEndGame(const Edition& edition, const std::string& progress, double dtMs)

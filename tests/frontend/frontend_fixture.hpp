@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/media_files.hpp"
 #include "support/test_game.hpp"
 
 namespace quorl::test {
@@ -12,8 +13,6 @@ namespace quorl::test {
 // the folder lacks; generated media stays as it is.
 void FillFrontEndMedia(const std::filesystem::path& media);
 
-// Replaces the file (or the link to the built one) with these bytes.
-void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
 std::string ReadFileBytes(const std::filesystem::path& path);
 
 // A game with stand-in media and, when given, this progress file.
