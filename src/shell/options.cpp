@@ -25,6 +25,7 @@ int ParseOptions(int argc, char** argv, const Edition& edition, Options& o) {
   app.add_option("--frames", o.frames, "end after N passes of the main loop")->check(CLI::NonNegativeNumber);
   app.add_option("--dt", o.dtMs, "simulated clock: every pass lasts MS milliseconds")->check(CLI::PositiveNumber);
   app.add_option("--input", o.input, "scripted input file")->check(CLI::ExistingFile);
+  app.add_option("--record", o.record, "write every key, pointer and close event as an input script");
   app.add_option("--dump-state", o.dumpState, "write the game state and scene as JSON at exit");
   app.add_option("--screenshot", o.screenshot, "save the last frame as PNG at exit");
   app.add_option("--scale", o.scale, "integer window scale")->check(CLI::Range(1, 8));

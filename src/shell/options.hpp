@@ -11,6 +11,7 @@ struct Options {
   long frames = -1;
   double dtMs = 0;
   std::string input;
+  std::string record;
   std::string dumpState;
   std::string screenshot;
   int scale = 1;

@@ -1,6 +1,7 @@
 #include "shell/run.hpp"
 
 #include <csignal>
+#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -51,6 +52,19 @@ int RunGame(int argc, char** argv, const Edition& edition) {
       std::cerr << edition.name << ": " << error << "\n";
       return 2;
     }
+  }
+
+  std::ofstream record;
+  if (!o.record.empty()) {
+    record.open(o.record, std::ios::trunc);
+    if (!record) {
+      std::cerr << edition.name << ": cannot write " << o.record << "\n";
+      return 2;
+    }
+    record << "# recorded by " << edition.name;
+    if (o.dtMs > 0) record << " with --dt " << o.dtMs << ": replay with the same --dt for the same run\n";
+    else record << " in real time: a replay has the same events but other frame times\n";
+    r3d->core.record = &record;
   }
 
   auto game = std::make_unique<Game>(*r3d, edition, o.media);

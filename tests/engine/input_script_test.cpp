@@ -57,3 +57,55 @@ TEST(InputScript, KeyCodesOfTheGame) {
 
 }  // namespace
 }  // namespace quorl::engine
+
+namespace quorl::engine {
+namespace {
+
+TEST(InputScript, RecordedLinesReadBackAsTheSameEvents) {
+  std::vector<InputEvent> events;
+  for (const char* name : {"Enter", "Ctrl", "Esc", "Space", "Left", "Up", "Right", "Down", "R", "J", "G", "1", "6"}) {
+    KeyCode k{};
+    ASSERT_TRUE(LookUpKey(name, k));
+    EXPECT_EQ(KeyName(k.vk), name);
+    for (auto kind : {InputEvent::Kind::KeyDown, InputEvent::Kind::KeyUp}) {
+      InputEvent e;
+      e.kind = kind;
+      e.vk = k.vk;
+      e.scan = k.scan;
+      events.push_back(e);
+    }
+  }
+  InputEvent move;
+  move.kind = InputEvent::Kind::MouseMove;
+  move.x = 123;
+  move.y = 456;
+  events.push_back(move);
+  InputEvent click;
+  click.kind = InputEvent::Kind::MouseDown;
+  events.push_back(click);
+  InputEvent close;
+  close.kind = InputEvent::Kind::Close;
+  events.push_back(close);
+
+  std::string text;
+  for (const auto& e : events) text += FormatEvent(7, e) + "\n";
+  InputScript s;
+  std::string err;
+  ASSERT_TRUE(s.Parse(text, err)) << err;
+  std::vector<InputEvent> back;
+  s.EventsFor(7, back);
+  ASSERT_EQ(back.size(), events.size());
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(back[i].kind, events[i].kind) << i;
+    EXPECT_EQ(back[i].vk, events[i].vk) << i;
+    EXPECT_EQ(back[i].scan, events[i].scan) << i;
+  }
+  EXPECT_EQ(back[back.size() - 3].x, 123);
+
+  InputEvent f9;
+  f9.vk = 120;
+  EXPECT_EQ(FormatEvent(1, f9), "") << "keys the game never hears are not written";
+}
+
+}  // namespace
+}  // namespace quorl::engine

@@ -97,3 +97,33 @@ TEST(CommandLine, NoDisplayIsOneClearLineAndNonZero) {
 
 }  // namespace
 }  // namespace quorl
+
+namespace quorl {
+namespace {
+
+TEST(CommandLine, ARecordedRunReplaysToTheSameState) {
+  Tmp tmp;
+  std::ofstream(tmp.File("play.txt")) << "2 press Enter\n4 press Enter\n10 move 100 187\n12 click\n"
+                                         "400 click\n600 move 500 200\n602 click\n700 down Up\n760 up Up\n"
+                                         "800 press Ctrl\n830 close\n";
+  std::string base = "--headless --dt 16.667 --frames 900 --media " + tmp.media.string();
+  auto first = RunExe("quorlan", base + " --input " + tmp.File("play.txt") + " --record " + tmp.File("rec.txt") +
+                                     " --dump-state " + tmp.File("a.json"));
+  ASSERT_EQ(first.status, 0) << first.err;
+  std::string recorded = Slurp(tmp.File("rec.txt"));
+  EXPECT_NE(recorded.find("# recorded by quorlan with --dt 16.667"), std::string::npos) << recorded;
+  EXPECT_NE(recorded.find("10 move 100 187\n12 click\n"), std::string::npos) << recorded;
+  // The second run starts from the same progress file as the first.
+  std::ofstream(tmp.File("mise.ini"), std::ios::trunc) << "[menu]\r\nmise=1\r\nscore=0\r\n";
+  auto replay = RunExe("quorlan", base + " --input " + tmp.File("rec.txt") + " --dump-state " + tmp.File("b.json"));
+  ASSERT_EQ(replay.status, 0) << replay.err;
+  EXPECT_EQ(Slurp(tmp.File("a.json")), Slurp(tmp.File("b.json")));
+  EXPECT_EQ(nlohmann::json::parse(Slurp(tmp.File("b.json")))["state"]["missionId"], "m1");
+
+  auto bad = RunExe("quorlan", "--headless --frames 1 --record /nonexistent/dir/rec.txt");
+  EXPECT_NE(bad.status, 0);
+  EXPECT_NE(bad.err.find("cannot write"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorl

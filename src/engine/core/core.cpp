@@ -41,6 +41,16 @@ void Core::Warn(const std::string& text) const {
 }
 
 void Core::Deliver(const InputEvent& e) {
+  if (record) {
+    // A click is recorded with the move that put the pointer there.
+    if (e.kind == InputEvent::Kind::MouseDown && e.x >= 0 && (e.x != mouseX || e.y != mouseY)) {
+      InputEvent move = e;
+      move.kind = InputEvent::Kind::MouseMove;
+      *record << FormatEvent(passes, move) << "\n";
+    }
+    std::string line = FormatEvent(passes, e);
+    if (!line.empty()) *record << line << "\n";
+  }
   switch (e.kind) {
     case InputEvent::Kind::KeyDown:
       heldScan.insert(e.scan);

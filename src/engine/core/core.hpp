@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <ostream>
 #include <memory>
 #include <random>
 #include <set>
@@ -76,6 +77,8 @@ class Core {
 
   // Events for the next BeginFrame, after the backend's and the script's.
   std::vector<InputEvent> injected;
+  // When set, every delivered event is written here as a script line.
+  std::ostream* record = nullptr;
 
   void Warn(const std::string& text) const;
   void BeginFrame();

@@ -16,7 +16,9 @@ std::string Lower(std::string s) {
 
 }  // namespace
 
-bool LookUpKey(const std::string& name, KeyCode& out) {
+namespace {
+
+const std::map<std::string, KeyCode>& Keys() {
   static const std::map<std::string, KeyCode> keys = {
       {"enter", {13, 28}}, {"ctrl", {17, 29}},  {"esc", {27, 1}},   {"space", {32, 57}},
       {"left", {37, 75}},  {"up", {38, 72}},    {"right", {39, 77}}, {"down", {40, 80}},
@@ -24,10 +26,44 @@ bool LookUpKey(const std::string& name, KeyCode& out) {
       {"2", {50, 3}},      {"3", {51, 4}},      {"4", {52, 5}},     {"5", {53, 6}},
       {"6", {54, 7}},
   };
-  auto it = keys.find(Lower(name));
-  if (it == keys.end()) return false;
+  return keys;
+}
+
+}  // namespace
+
+bool LookUpKey(const std::string& name, KeyCode& out) {
+  auto it = Keys().find(Lower(name));
+  if (it == Keys().end()) return false;
   out = it->second;
   return true;
+}
+
+std::string KeyName(int vk) {
+  static const std::map<int, std::string> names = {
+      {13, "Enter"}, {17, "Ctrl"}, {27, "Esc"}, {32, "Space"}, {37, "Left"}, {38, "Up"},
+      {39, "Right"}, {40, "Down"}, {82, "R"},   {74, "J"},     {71, "G"},    {49, "1"},
+      {50, "2"},     {51, "3"},    {52, "4"},   {53, "5"},     {54, "6"}};
+  auto it = names.find(vk);
+  return it == names.end() ? std::string() : it->second;
+}
+
+std::string FormatEvent(long pass, const InputEvent& e) {
+  std::string at = std::to_string(pass) + " ";
+  switch (e.kind) {
+    case InputEvent::Kind::KeyDown:
+    case InputEvent::Kind::KeyUp: {
+      std::string name = KeyName(e.vk);
+      if (name.empty()) return "";
+      return at + (e.kind == InputEvent::Kind::KeyDown ? "down " : "up ") + name;
+    }
+    case InputEvent::Kind::MouseMove:
+      return at + "move " + std::to_string(e.x) + " " + std::to_string(e.y);
+    case InputEvent::Kind::MouseDown:
+      return at + "click";
+    case InputEvent::Kind::Close:
+      return at + "close";
+  }
+  return "";
 }
 
 bool InputScript::Parse(const std::string& text, std::string& error) {

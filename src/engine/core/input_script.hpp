@@ -13,6 +13,11 @@ struct KeyCode {
   int scan;
 };
 bool LookUpKey(const std::string& name, KeyCode& out);
+// The script's name of a virtual-key code, or "" for keys a script cannot name.
+std::string KeyName(int vk);
+
+// One script line for an event delivered in a pass ("" when it cannot be written).
+std::string FormatEvent(long pass, const InputEvent& e);
 
 // "<pass> down|up|press <key>", "<pass> move <x> <y>", "<pass> click",
 // "<pass> close"; '#' starts a comment.
