@@ -23,8 +23,6 @@ int Interface5D::LoadImage(const std::string& path, const std::string& name, int
   img.pixels = std::move(pixels);
   img.path = path;
   img.loadFlag = loadFlag;
-  auto* old = images.Find(name);
-  img.order = old ? old->item.order : core_.world.nextOrder++;
   images.Put(name, std::move(img));
   core_.currentImage = images.IdOf(name);
   return core_.currentImage;

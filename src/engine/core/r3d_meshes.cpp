@@ -110,7 +110,7 @@ int TextureLib::Load(const std::string& name, const std::string& path, int, cons
     core_.Warn(error);
     return -1;
   }
-  core_.world.textures.Put(name, Texture{std::move(pixels), path});
+  core_.world.textures.Put(name, Texture{std::move(pixels)});
   return core_.world.textures.IdOf(name);
 }
 

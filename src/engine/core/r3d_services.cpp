@@ -78,7 +78,6 @@ int SoundLib::Load(const std::string& name, const std::string& path, int, int) {
   }
   Sound s;
   s.data = std::move(data);
-  s.path = path;
   sounds.Put(name, std::move(s));
   core_.currentSound = sounds.IdOf(name);
   return core_.currentSound;

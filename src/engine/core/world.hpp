@@ -17,7 +17,7 @@ struct Pixels {
 
 struct Image {
   std::shared_ptr<const Pixels> pixels;  // null when the file could not be read
-  std::string path;
+  std::string path;  // the file it came from
   int loadFlag = 0;
   Vec2 position{0, 0};
   int layer = 0;
@@ -35,7 +35,6 @@ struct Image {
   bool animPlaying = false;
   bool animStopped = false;  // stopped images are not drawn
   bool animSwitch = false;
-  std::uint64_t order = 0;  // load order, for equal layers
 };
 
 struct Vertex {
@@ -63,7 +62,6 @@ struct Mesh {
 
 struct Texture {
   std::shared_ptr<const Pixels> pixels;
-  std::string path;
 };
 
 struct Material {
@@ -87,7 +85,6 @@ struct SoundData {
 
 struct Sound {
   std::shared_ptr<const SoundData> data;  // null when the file could not be read
-  std::string path;
   bool playing = false;
   bool looping = false;
   int volume = 0;          // attenuation, hundredths of a decibel
@@ -120,7 +117,6 @@ struct World {
   Color background{0, 0, 0, 255};
   Color ambient{0, 0, 0, 255};
   Fog fog;
-  std::uint64_t nextOrder = 1;
 };
 
 // Whether an image is drawn at all this frame.

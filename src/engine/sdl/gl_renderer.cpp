@@ -111,10 +111,8 @@ GLuint MakeSampler(GLint filter, GLint wrap) {
   return s;
 }
 
-bool DrawnBefore(const Image* a, const Image* b) {
-  if (a->layer != b->layer) return a->layer > b->layer;
-  return a->order < b->order;
-}
+// Larger layers first; a stable sort keeps equal layers in the registry's load order.
+bool DrawnBefore(const Image* a, const Image* b) { return a->layer > b->layer; }
 
 // Whether the box, placed by model, lies wholly outside one side of the view.
 bool OffScreen(const glm::mat4& clipFromModel, const Geometry& g) {
@@ -341,8 +339,8 @@ void GlRenderer::Draw(const World& world, const std::vector<Text>& texts, const 
     if (!IsImageShown(img)) continue;
     (img.layer >= 100 ? back_ : front_).push_back(&img);
   }
-  std::sort(back_.begin(), back_.end(), DrawnBefore);
-  std::sort(front_.begin(), front_.end(), DrawnBefore);
+  std::stable_sort(back_.begin(), back_.end(), DrawnBefore);
+  std::stable_sort(front_.begin(), front_.end(), DrawnBefore);
 
   // Clearing is a large share of a software renderer's frame: skip what is
   // drawn over anyway (an opaque backdrop) or never used (depth without meshes).
