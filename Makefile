@@ -36,3 +36,6 @@ package: build
 
 clean:
 	rm -rf build build-asan
+
+# Further targets (other platforms, fuzzing, packaging checks) live in mk/, one file each.
+-include mk/*.mk
