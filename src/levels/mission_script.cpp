@@ -209,11 +209,16 @@ void Carry(Game& g, const Action& a) {
       mesh.Select(a.mesh);
       mesh.MoveForward(-float(g.r3d.powerMonitor.Scale(a.value)), -1, -1);
       break;
+    // A wreck wins nothing: a win would freeze it before it has sunk, with
+    // every key ignored for the dead and nothing leading out.
     case Do::Win:
+      if (s.isDead) break;
       s.missionWon = true;
       LoadImageAt(g, "win", g.edition.winPictures[std::size_t(a.k - 1)], 200, 100, 0, 5, 9);
       break;
-    case Do::CampaignComplete: s.campaignComplete = true; break;
+    case Do::CampaignComplete:
+      if (!s.isDead) s.campaignComplete = true;
+      break;
     case Do::BaseExplosions: BaseExplosions(g); break;
   }
 }

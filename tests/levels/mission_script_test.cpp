@@ -148,24 +148,26 @@ TEST(MissionScript, WinRowsShowTheEditionsPictureOfTheNextMission) {
       {Quorlan(), "m4", 21800, "mise5a"}, {Quorlcz(), "m4", 21800, "mise5"},  {Quorlan(), "m5", 19000, ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.edition.name + " " + c.id + " at " + std::to_string(c.d));
-    TestGame t(c.edition);
-    ASSERT_NO_FATAL_FAILURE(test::LoadLevel(t, "m1"));
-    At(t, c.id, c.d);
-    t.s.isDead = true;  // a wreck still sinking wins all the same
-    RunMissionScript(*t.game);
-    const bool won = *c.picture != 0;
-    EXPECT_EQ(t.s.missionWon, won);
-    const engine::Image* win = t.Image("win");
-    ASSERT_EQ(win != nullptr, won);
-    if (!won) continue;
-    EXPECT_EQ(test::FileOf(win), c.picture);
-    EXPECT_FLOAT_EQ(win->position.x, 200);
-    EXPECT_FLOAT_EQ(win->position.y, 100);
-    EXPECT_EQ(win->mode, 5);
-    EXPECT_EQ(win->layer, 9);
-    EXPECT_EQ(win->loadFlag, 0);
-    EXPECT_FALSE(t.s.campaignComplete);
+    for (bool dead : {false, true}) {
+      SCOPED_TRACE(c.edition.name + " " + c.id + " at " + std::to_string(c.d) + (dead ? " dead" : ""));
+      TestGame t(c.edition);
+      ASSERT_NO_FATAL_FAILURE(test::LoadLevel(t, "m1"));
+      At(t, c.id, c.d);
+      t.s.isDead = dead;  // a wreck still sinking wins nothing
+      RunMissionScript(*t.game);
+      const bool won = *c.picture != 0 && !dead;
+      EXPECT_EQ(t.s.missionWon, won);
+      const engine::Image* win = t.Image("win");
+      ASSERT_EQ(win != nullptr, won);
+      if (!won) continue;
+      EXPECT_EQ(test::FileOf(win), c.picture);
+      EXPECT_FLOAT_EQ(win->position.x, 200);
+      EXPECT_FLOAT_EQ(win->position.y, 100);
+      EXPECT_EQ(win->mode, 5);
+      EXPECT_EQ(win->layer, 9);
+      EXPECT_EQ(win->loadFlag, 0);
+      EXPECT_FALSE(t.s.campaignComplete);
+    }
   }
 }
 
