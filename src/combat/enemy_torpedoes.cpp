@@ -36,10 +36,12 @@ void LaunchEnemyTorpedoInRange(Game& g, int launcher) {
   for (int i = 1; i <= 10; ++i) {
     if (!SlotFree(g, i)) continue;
     if (!SelectMesh(g, EnemyTorpedoMesh(i))) return;
-    // The mesh follows the new position with the first step of the flight.
-    mesh.SetPosition(engine::Helper::Vector3(s.enemyTorpedoX[i], s.enemyTorpedoY[i], kTorpedoZ));
+    // A free slot's numbers are where its last flight ended, at the left
+    // edge: its mesh is not brought back there, so a spent torpedo is never
+    // seen again. A launch shows it at its start point.
     if (from.x < kLaunchLimitX) {
       StartTorpedo(g, i, from, launcher);
+      mesh.SetPosition(engine::Helper::Vector3(s.enemyTorpedoX[i], s.enemyTorpedoY[i], kTorpedoZ));
       s.enemyTorpedoesFired = s.enemyTorpedoesFired + 1;
       return;
     }

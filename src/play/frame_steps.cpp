@@ -11,6 +11,7 @@ namespace quorl {
 namespace {
 
 constexpr float kPlaneZ = 205;
+constexpr float kSpentTorpedoX = -800;  // where the level loader parks them
 constexpr double kWrap = -1200;  // the backdrop pictures repeat every 1200 pixels
 
 double Scale(Game& g, double k) { return g.r3d.powerMonitor.Scale(k); }
@@ -62,7 +63,11 @@ void FlyEnemyTorpedoes(Game& g, const EnemyTorpedoRules& rules) {
     // Homing on where the boat was last frame.
     if (turn > -0.5f && y > s.playerY) turn = float(turn - Scale(g, 0.04));
     if (turn < 0.5f && s.playerY > y) turn = float(turn + Scale(g, 0.04));
-    if (x < rules.leftEdge) s.enemyTorpedoActive[i] = 0;
+    if (x < rules.leftEdge) {
+      // Spent: the slot keeps its numbers, the mesh waits out of view.
+      s.enemyTorpedoActive[i] = 0;
+      m.SetPosition(engine::Helper::Vector3(kSpentTorpedoX, y, kPlaneZ));
+    }
     // The surface pushes a torpedo down, the bottom lifts it.
     if (y > 80 && turn > -90) turn = float(turn - Scale(g, 0.1));
     if (y < -90 && turn < -90) turn = float(turn + Scale(g, 0.1));

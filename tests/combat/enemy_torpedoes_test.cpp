@@ -29,11 +29,14 @@ TEST_F(CombatTest, MissionLaunchOnlyLeftOfX180) {
     s.enemyTorpedoX[2] = -77;
     s.enemyTorpedoY[2] = -88;
     Put(Enemy(5), {c.launcherX, -30, 195});
+    Put(Torpedo(2), {-800, 0, 200});  // spent, waiting out of view
     LaunchEnemyTorpedoInRange(g, 5);
-    // The slot's mesh goes where its last flight left it; the flight moves it on.
-    EXPECT_EQ(Pos(Torpedo(2)).x, -77.0f);
-    EXPECT_EQ(Pos(Torpedo(2)).y, -88.0f);
-    EXPECT_EQ(Pos(Torpedo(2)).z, 205.0f);
+    // The mesh is never brought back to where the last flight left it (at the
+    // left edge, in view): a launch shows it at its start point, a refused
+    // one leaves it waiting.
+    EXPECT_EQ(Pos(Torpedo(2)).x, c.launches ? c.launcherX : -800.0f);
+    EXPECT_EQ(Pos(Torpedo(2)).y, c.launches ? -33.0f : 0.0f);
+    EXPECT_EQ(Pos(Torpedo(2)).z, c.launches ? 205.0f : 200.0f);
     if (c.launches) {
       EXPECT_EQ(s.enemyTorpedoActive[2], -1.0f);
       EXPECT_EQ(s.enemyTorpedoX[2], c.launcherX);

@@ -96,7 +96,9 @@ TEST_F(FrameSteps, EnemyTorpedoLeftEdgeAndSelectionDifferByLevel) {
     FlyEnemyTorpedoes(g, c.rules);
     EXPECT_EQ(s.enemyTorpedoActive[3] == -1, c.stillFlying) << c.x << " edge " << c.rules.leftEdge;
     EXPECT_EQ(CurrentMesh() == MeshId("ponorka"), c.boatSelected);
-    EXPECT_NEAR(t.Mesh("enemytor3")->position.x, c.x - 4, 1e-4);
+    // A spent torpedo keeps its numbers; its mesh waits out of view.
+    EXPECT_NEAR(s.enemyTorpedoX[3], c.x - 4, 1e-4);
+    EXPECT_NEAR(t.Mesh("enemytor3")->position.x, c.stillFlying ? c.x - 4 : -800, 1e-4);
   }
 }
 
