@@ -91,4 +91,15 @@ void UpdateExplosions(ExplosionPool& pool, engine::R3D& r3d) {
   }
 }
 
+void StopExplosions(ExplosionPool& pool, engine::R3D& r3d) {
+  auto& i5d = r3d.interface5D;
+  KeepImageSelection keep(i5d);
+  for (auto& slot : pool.explosionSlots) {
+    slot.inUse = 0;
+    if (i5d.SelectImageIndex(slot.imageIndex) != slot.imageIndex) continue;
+    i5d.SetAnimationPlaying(false);
+    i5d.DrawImage(engine::Helper::Vector2(800, 0));
+  }
+}
+
 }  // namespace quorl

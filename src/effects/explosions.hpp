@@ -22,5 +22,7 @@ void InitExplosions(ExplosionPool& pool, engine::R3D& r3d, const std::string& sm
 std::int16_t FindFreeExplosion(const ExplosionPool& pool);
 void SpawnExplosion(ExplosionPool& pool, engine::R3D& r3d, engine::Vec2 point);
 void UpdateExplosions(ExplosionPool& pool, engine::R3D& r3d);
+// Stops every explosion, frees its slot and puts it out of view.
+void StopExplosions(ExplosionPool& pool, engine::R3D& r3d);
 
 }  // namespace quorl

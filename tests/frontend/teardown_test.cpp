@@ -1,6 +1,8 @@
 // Leaving a level for the menu: what goes, what stays, what is reset.
 #include <gtest/gtest.h>
 
+#include "effects/explosions.hpp"
+#include "engine/core/world.hpp"
 #include "frontend/frontend.hpp"
 #include "frontend_fixture.hpp"
 
@@ -60,17 +62,56 @@ TEST(Teardown, QuitFromThePauseRebuildsTheMenu) {
   EXPECT_TRUE(t.Sound("canrace1")->playing);
   EXPECT_EQ(t.Sound("canrace1")->volume, 500);
 
-  // Again from the menu (paused is still set): the menu is loaded over itself.
-  // Its fade-in has ended and nothing resets it, so the new main-menu picture
-  // stays where it loads.
-  t.Pass(30);
+  // Again from the menu (paused is still set): the menu is loaded over itself
+  // and fades in afresh, so the main-menu picture lands over its click areas.
+  t.Pass(1000);
   double fade = t.s.menuFade;
+  ASSERT_GT(fade, 200);
   t.Press("Enter");
-  t.Pass(5);
+  t.Pass();
   EXPECT_EQ(t.s.menuPage, "menu");
-  EXPECT_EQ(double(t.s.menuFade), fade);
-  EXPECT_EQ(t.Image("menu")->position.x, 200);
+  EXPECT_LT(double(t.s.menuFade), 20);
+  EXPECT_EQ(t.Image("menu")->position.x, 20);
+  EXPECT_EQ(t.Image("menu")->position.y, 150);
   EXPECT_TRUE(t.Sound("canrace1")->playing);
+  t.Pass(1000);
+  EXPECT_EQ(t.Image("menu")->position.x, 20);
+  EXPECT_GT(double(t.s.menuFade), 200);
+  ClickAt(t, 100, 250);  // "autori" takes clicks as before
+  EXPECT_EQ(t.s.menuPage, "autori");
+}
+
+// A hit just before leaving: its explosion must not stay frozen over the menu.
+TEST(Teardown, LeavingALevelStopsAndHidesItsExplosions) {
+  FrontEndGame t;
+  ToPausedLevel(t);
+  t.Press("Esc");  // play on
+  t.Pass();
+  ASSERT_FALSE(t.s.paused);
+  // Two hits, as the hit tests start them.
+  SpawnExplosion(t.game->explosions, t.r3d(), {300, 300});
+  SpawnExplosion(t.game->explosions, t.r3d(), {420, 330});
+  t.Pass(2);
+  auto shown = [&] {
+    int n = 0;
+    for (int k = 0; k < 10; ++k) {
+      auto* img = t.Image("complex_explosion" + std::to_string(k));
+      if (img && engine::IsImageShown(*img)) ++n;
+    }
+    return n;
+  };
+  ASSERT_EQ(shown(), 2) << "both explosions play";
+  t.Press("Esc");
+  t.Pass();
+  t.Press("Enter");
+  t.Pass();
+  ASSERT_EQ(t.s.screenMode, "menu");
+  t.Pass(60);
+  EXPECT_EQ(shown(), 0);
+  for (const auto& slot : t.game->explosions.explosionSlots) EXPECT_EQ(slot.inUse, 0);
+  // The pool works as before in the next level.
+  SpawnExplosion(t.game->explosions, t.r3d(), {400, 300});
+  EXPECT_EQ(shown(), 1);
 }
 
 }  // namespace

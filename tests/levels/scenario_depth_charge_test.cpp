@@ -106,3 +106,55 @@ TEST(DepthChargeScenario, FromTheMenuUntilTheBoatIsLost) {
 
 }  // namespace
 }  // namespace quorl
+
+namespace quorl {
+namespace {
+
+using test::TestGame;
+
+bool InView(const engine::Mesh* m) {
+  if (!m) return false;
+  const engine::Vec3 p = m->position;
+  return p.x > -175 && p.x < 165 && p.y > -130 && p.y < 140;
+}
+
+// A story mission's props (the platforms, the factory, the base, the
+// companion) are gone from a depth-charge level played after it.
+TEST(DepthChargeScenario, NoPropsOfTheLastStoryMission) {
+  const char* props[] = {"enemy2", "plosina", "plosina2", "zakladna", "tovarna"};
+  struct Case {
+    int mission;
+    bool jump;
+    double from;
+    const char* level;
+  } cases[] = {{3, false, 13000, "d1"}, {4, false, 10000, "d2"}, {5, true, 16000, "d1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mission);
+    TestGame t;
+    ASSERT_NO_FATAL_FAILURE(test::ToMainMenu(t, 5));
+    ASSERT_NO_FATAL_FAILURE(test::StartMissionFromMenu(t, c.mission));
+    t.Pass();
+    if (c.jump) t.Press("R");
+    // On until a prop has come into view.
+    ASSERT_TRUE(test::PassUntil(t, [&] {
+      test::KeepAlive(t);
+      int seen = 0;
+      for (const char* p : props) seen += InView(t.Mesh(p));
+      return t.s.MissionDistance() > c.from && seen > 0;
+    }, 5000));
+    t.Pass(60);
+    t.Press("Esc");
+    t.Pass();
+    t.Press("Enter");
+    t.Pass();
+    ASSERT_EQ(t.s.screenMode, "menu");
+    ASSERT_NO_FATAL_FAILURE(test::StartDepthChargeFromMenu(t, c.level, true));
+    for (int pass = 0; pass < 200; ++pass) {
+      t.Pass();
+      for (const char* p : props) ASSERT_FALSE(InView(t.Mesh(p))) << p << " in " << c.level << " at pass " << pass;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorl
