@@ -7,8 +7,11 @@
 namespace quorl {
 
 void Unload(Game& g) {
-  // The close request silences the game and is refused.
+  // The close request ends the game as the menu's quit does, after this
+  // pass: the window has no border and a desktop start no terminal, so it is
+  // the only way out besides the menu. Progress is saved as it happens.
   g.r3d.soundlib.StopAll();
+  g.s.running = false;
 }
 
 void TimerTick(Game& g, int timer) {

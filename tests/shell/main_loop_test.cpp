@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
 #include "shell/shell.hpp"
 #include "support/test_game.hpp"
 
@@ -56,22 +61,57 @@ TEST(MainLoop, PausePictureOnlyForALivingBoat) {
   }
 }
 
-TEST(MainLoop, CloseRequestSilencesAndIsRefused) {
-  TestGame t;
-  ASSERT_TRUE(t.StartUp());
-  engine::Sound s;
-  auto data = std::make_shared<engine::SoundData>();
-  data->seconds = 100;
-  s.data = data;
-  t.world().sounds.Put("music", s);
-  t.r3d().soundlib.Select("music");
-  t.r3d().soundlib.Play(-1, 0);
-  t.Close();
-  t.Pass();
-  EXPECT_FALSE(t.Sound("music")->playing);
-  EXPECT_TRUE(t.s.running);
-  t.Pass();
-  EXPECT_TRUE(t.s.running);
+// The close request ends the game as the menu's quit does: the pass is
+// finished, then the loop ends; the sound stops at once.
+TEST(MainLoop, CloseRequestEndsTheGame) {
+  struct Case {
+    const char* where;
+    bool inLevel;
+  } cases[] = {{"menu", false}, {"mission", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    TestGame t;
+    ASSERT_TRUE(t.StartUp());
+    t.Press("Enter");
+    t.Pass();
+    t.Press("Enter");
+    t.Pass(2);
+    ASSERT_EQ(t.s.screenMode, "menu");
+    if (c.inLevel) {
+      t.Down("J");
+      t.Pass(300);
+      ASSERT_EQ(t.s.screenMode, "game");
+      ASSERT_EQ(t.s.missionId, "m1");
+    }
+    ASSERT_TRUE(t.Sound(c.inLevel ? "music" : "canrace1")->playing);
+    t.Close();
+    MainLoopPass(*t.game);
+    EXPECT_FALSE(t.s.running);
+    EXPECT_FALSE(t.Sound(c.inLevel ? "music" : "canrace1")->playing);
+  }
+}
+
+// From the command line: a close in the middle of a mission ends the program
+// with status 0 after that pass, and the saved progress stays.
+TEST(MainLoop, CloseRequestEndsTheProgramWithStatusZero) {
+  for (const char* exe : {"quorlan", "quorlcz"}) {
+    SCOPED_TRACE(exe);
+    auto media = test::MakeMediaCopy();
+    std::ofstream(media / "play.txt") << "2 press Enter\n4 press Enter\n10 down J\n12 up J\n400 close\n";
+    auto r = test::RunExe(exe, "--headless --dt 16.667 --frames 5000 --media " + media.string() + " --input " +
+                                   (media / "play.txt").string() + " --dump-state " + (media / "s.json").string());
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::ifstream in(media / "s.json");
+    auto dump = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(dump.is_discarded());
+    EXPECT_EQ(dump["passes"], 401);
+    EXPECT_EQ(dump["state"]["running"], false);
+    EXPECT_EQ(dump["state"]["missionId"], "m1");
+    std::ifstream ini(media / "mise.ini");
+    std::string text((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("mise=1"), std::string::npos) << text;
+    std::filesystem::remove_all(media);
+  }
 }
 
 }  // namespace
