@@ -20,6 +20,9 @@ void LeaveMenu(Game& g);
 
 void ReadProgress(Game& g);
 void WriteProgress(Game& g);
+// The progress as the menu uses it: below 1 (the not-found text of a damaged
+// file, junk, empty) counts as "1", so mission 1 is always open.
+std::string MenuProgress(const Game& g);
 
 void ReadLevelMessages(Game& g);
 void ReadMissionMessages(Game& g);

@@ -43,17 +43,36 @@ std::optional<std::string> KeyName(const std::string& line) {
   return Trim(line.substr(0, eq));
 }
 
-// Lines as in the file; a CR before the LF stays with its line.
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
+constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
+
+// One line of the file and the break that ends it: "\r\n", "\n", "\r", or
+// "" for a last line without one. Writes give every line back its own.
+struct Line {
+  std::string text;
+  std::string end;
+};
+
+std::vector<Line> SplitLines(const std::string& text) {
+  std::vector<Line> lines;
   std::size_t start = 0;
   while (start < text.size()) {
-    auto nl = text.find('\n', start);
-    if (nl == std::string::npos) nl = text.size();
-    lines.push_back(text.substr(start, nl - start));
-    start = nl + 1;
+    auto at = text.find_first_of("\r\n", start);
+    if (at == std::string::npos) {
+      lines.push_back({text.substr(start), ""});
+      break;
+    }
+    std::size_t len = text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+    lines.push_back({text.substr(start, at - start), text.substr(at, len)});
+    start = at + len;
   }
   return lines;
+}
+
+// A byte-order mark before the first line is no part of the text.
+bool StripByteOrderMark(std::string& text) {
+  if (text.rfind(kByteOrderMark, 0) != 0) return false;
+  text.erase(0, 3);
+  return true;
 }
 
 bool ReadWhole(const std::string& path, std::string& text) {
@@ -75,6 +94,18 @@ bool WriteDurably(const std::string& path, const std::string& text) {
   return ok;
 }
 
+// The file a link leads to, through links of links; the path itself when it
+// is no link. A write goes there, so the link stays and its target changes.
+std::filesystem::path FollowLinks(std::filesystem::path p) {
+  std::error_code ec;
+  for (int hops = 0; hops < 40 && std::filesystem::is_symlink(p, ec); ++hops) {
+    std::filesystem::path to = std::filesystem::read_symlink(p, ec);
+    if (ec) break;
+    p = to.is_absolute() ? to : p.parent_path() / to;
+  }
+  return p;
+}
+
 }  // namespace
 
 std::string IniTempPath(const std::string& path) { return path + ".tmp"; }
@@ -83,8 +114,10 @@ std::string ReadIniValue(const std::string& path, const std::string& section, co
                          const std::string& fallback, std::size_t size) {
   std::string text;
   if (!ReadWhole(path, text)) return fallback;
+  StripByteOrderMark(text);
   bool inSection = false;
-  for (const auto& line : SplitLines(text)) {
+  for (const auto& read : SplitLines(text)) {
+    const std::string& line = read.text;
     if (auto name = SectionName(line)) {
       if (inSection) break;  // only the first section of that name counts
       inSection = SameName(*name, section);
@@ -104,51 +137,66 @@ std::string ReadIniValue(const std::string& path, const std::string& section, co
 
 bool WriteIniValues(const std::string& path, const std::string& section,
                     const std::vector<std::pair<std::string, std::string>>& values) {
+  const std::string target = FollowLinks(path).string();
   std::string text;
-  ReadWhole(path, text);  // a missing file starts empty
+  ReadWhole(target, text);  // a missing file starts empty
+  const bool mark = StripByteOrderMark(text);
   auto lines = SplitLines(text);
-  bool crlf = text.find("\r\n") != std::string::npos;
-  std::string cr = crlf ? "\r" : "";
+  // New lines take the break of the file's first line.
+  std::string style = "\n";
+  for (const auto& line : lines)
+    if (!line.end.empty()) {
+      style = line.end;
+      break;
+    }
+  const bool openEnd = !lines.empty() && lines.back().end.empty();
 
   for (const auto& [key, value] : values) {
-    std::string entry = key + "=" + value + cr;
+    Line entry{key + "=" + value, style};
     // Find the section, then the key within it, or the last filled line of it.
     std::optional<std::size_t> head, found, last;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (auto name = SectionName(lines[i])) {
+      if (auto name = SectionName(lines[i].text)) {
         if (head) break;
         if (SameName(*name, section)) head = last = i;
         continue;
       }
       if (!head) continue;
-      if (!Trim(lines[i]).empty()) last = i;
-      auto name = KeyName(lines[i]);
+      if (!Trim(lines[i].text).empty()) last = i;
+      auto name = KeyName(lines[i].text);
       if (name && SameName(*name, key)) {
         found = i;
         break;
       }
     }
     if (found) {
-      lines[*found] = entry;
+      lines[*found].text = entry.text;
     } else if (last) {
       lines.insert(lines.begin() + std::ptrdiff_t(*last + 1), entry);
     } else {
-      if (!lines.empty() && !Trim(lines.back()).empty()) lines.push_back(cr);
-      lines.push_back("[" + section + "]" + cr);
+      if (!lines.empty() && !Trim(lines.back().text).empty()) lines.push_back({"", style});
+      lines.push_back({"[" + section + "]", style});
       lines.push_back(entry);
     }
   }
+  // Every line but the last ends in a break; the last one as it did before.
+  for (auto& line : lines)
+    if (line.end.empty()) line.end = style;
+  if (openEnd) lines.back().end = "";
 
-  std::string out;
-  for (const auto& line : lines) out += line + "\n";
-  std::string temp = IniTempPath(path);
+  std::string out = mark ? kByteOrderMark : "";
+  for (const auto& line : lines) out += line.text + line.end;
+  std::string temp = IniTempPath(target);
+  std::error_code ec;
   if (!WriteDurably(temp, out)) {
-    std::error_code ec;
     if (!std::filesystem::is_directory(temp, ec)) std::filesystem::remove(temp, ec);
     return false;
   }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
+  // The new file keeps the permission bits of the one it replaces.
+  auto old = std::filesystem::status(target, ec);
+  if (!ec && std::filesystem::is_regular_file(old))
+    std::filesystem::permissions(temp, old.permissions() & std::filesystem::perms::mask, ec);
+  std::filesystem::rename(temp, target, ec);
   if (ec) {
     std::filesystem::remove(temp, ec);
     return false;

@@ -1,5 +1,6 @@
 #pragma once
-// The settings-file layout: "[section]" lines, then "key=value" lines.
+// The settings-file layout: "[section]" lines, then "key=value" lines, ended
+// by CRLF, LF or CR alike; a UTF-8 byte-order mark before them is skipped.
 // Sections and keys match without regard to letter case; the first match wins.
 #include <string>
 #include <utility>
@@ -14,8 +15,10 @@ std::string ReadIniValue(const std::string& path, const std::string& section, co
 
 // Sets every key to its value (replacing or adding), keeps every other line as
 // it was, and replaces the file whole: the new text goes to a temporary file
-// beside it that is renamed over the old one. False when anything failed; the
-// old file is then untouched.
+// beside it that is renamed over the old one. What the file does not owe the
+// game stays: each line's break (CRLF, LF or CR, none after the last line),
+// a byte-order mark, the permission bits, and a link, whose target is what
+// gets written. False when anything failed; the old file is then untouched.
 bool WriteIniValues(const std::string& path, const std::string& section,
                     const std::vector<std::pair<std::string, std::string>>& values);
 

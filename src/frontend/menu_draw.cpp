@@ -20,6 +20,7 @@ constexpr PageLayout kPages[] = {
     {"menu", 20, 150, "smal1"},     {"menu2", 20, 150, "smal2"},  {"autori", 400, 250, "smal4"},
     {"novahra", 400, 250, ""},      {"novahra2", 400, 250, ""},   {"mise", 350, 170, "smal6"},
     {"dead", 350, 170, "smal5"},    {"dead11", 350, 170, ""},     {"dead22", 350, 170, ""},
+    {"tut", 350, 170, ""},
 };
 
 bool IsTransitionPage(const std::string& page) {
@@ -31,9 +32,8 @@ void FadeInPage(Game& g) {
   for (const char* name : {"autori", "novahra", "novahra2"}) PlaceImage(g, name, 800, 150);
   for (const char* name : {"smal1", "smal2", "smal3", "smal4", "smal5", "smal6"}) PlaceImage(g, name, 800, 362);
   if (s.menuLevel == 1) PlaceImage(g, "menu2", 800, 362);
-  for (const char* name : {"mise", "dead", "dead11", "dead22"}) PlaceImage(g, name, 800, 362);
+  for (const char* name : {"mise", "dead", "dead11", "dead22", "tut"}) PlaceImage(g, name, 800, 362);
   s.menuFade = s.menuFade + g.r3d.powerMonitor.Scale(15);
-  // "tut" has no entry: its fade-in only clears the right-hand side.
   for (const auto& p : kPages) {
     if (s.menuPage != p.page) continue;
     PlaceImage(g, p.page, p.x, p.y);

@@ -1,5 +1,6 @@
-// Any mouse button: the menu entry under the pointer last polled. Clicks are
-// taken on every screen, under whatever menu level is set.
+// Any mouse button: the menu entry under the pointer last polled. Only the
+// menu screen takes clicks (its fade-out into a level too): in a level the
+// hidden menu's entries, "konec" among them, must not answer.
 #include "frontend/frontend.hpp"
 #include "shell/game.hpp"
 
@@ -92,8 +93,7 @@ void SecondMenuClick(Game& g, int x, int y) {
   if (kTut.Holds(x, y) && s.menuPage != "tut") OpenPage(g, "tut");
 
   if (s.menuPage == "mise") {
-    // Not a number (the not-found text, say) reads as 0: every mission locked.
-    double reached = TextToNumber(s.missionProgress);
+    double reached = TextToNumber(MenuProgress(g));
     for (const auto& row : kMissionRows) {
       if (!row.rect.Holds(x, y) || reached < row.mission) continue;
       Choose(g);
@@ -120,6 +120,7 @@ void SecondMenuClick(Game& g, int x, int y) {
 
 void MenuMouseDown(Game& g) {
   auto& s = g.s;
+  if (s.screenMode != "menu") return;
   int x = s.mouseState[1], y = s.mouseState[2];
   if (s.menuLevel == 1) MainMenuClick(g, x, y);
   // Tested after the main menu, with the level it left.

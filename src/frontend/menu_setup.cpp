@@ -61,7 +61,7 @@ void SetUpMenu(Game& g) {
 
   for (const auto& p : kBeforeMissions) Load(g, p);
   // Compared as text: only "1" to "5" have a missions picture.
-  const std::string& m = s.missionProgress;
+  const std::string m = MenuProgress(g);
   if (m == "1" || m == "2" || m == "3" || m == "4" || m == "5") LoadImageAt(g, "mise", "misemenu" + m, 800, 362, 0, 0, 1);
   for (const auto& p : kAfterMissions) Load(g, p);
 

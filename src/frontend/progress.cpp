@@ -26,6 +26,12 @@ void ReadProgress(Game& g) {
   g.s.missionProgress = mise;
 }
 
+std::string MenuProgress(const Game& g) {
+  // Nothing else in the game repairs such a file: the first mission start
+  // then saves "1".
+  return TextToNumber(g.s.missionProgress) < 1 ? "1" : g.s.missionProgress;
+}
+
 void WriteProgress(Game& g) {
   // Both keys always go together; a failed write goes unnoticed and the next
   // one writes the same values again.

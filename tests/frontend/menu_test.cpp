@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/world.hpp"
 #include "frontend_fixture.hpp"
 
 namespace quorl::test {
@@ -143,8 +144,13 @@ TEST(Menu, LockedMissionsRefuseClicks) {
                {"[menu]\nmise=2\nscore=0\n", 2},
                {"[menu]\nmise=5\nscore=0\n", 5},
                {"[menu]\nmise=9\n", 5},
-               {"[menu]\nscore=0\n", 0},  // the not-found text reads as 0
-               {"[menu]\nmise=abc\n", 0},
+               // Below 1 (the not-found text, junk, empty, 0) counts as 1:
+               // mission 1 is always open.
+               {"[menu]\nscore=0\n", 1},
+               {"[menu]\nmise=abc\n", 1},
+               {"[menu]\nmise=\n", 1},
+               {"[menu]\nmise=0\n", 1},
+               {"[menu]\nmise=-2\n", 1},
                {"[menu]\nmise=3.5\n", 3}};
   const int rowY[] = {0, 205, 265, 325, 385, 445};
   for (const auto& c : cases) {
@@ -165,9 +171,6 @@ TEST(Menu, LockedMissionsRefuseClicks) {
         EXPECT_EQ(double(t.s.lightLevel), mission == 1 ? 255 : 90);
       }
     }
-    if (c.allowedUpTo == 0) {
-      EXPECT_EQ(t.s.menuPage, "mise");
-    }
   }
 }
 
@@ -175,7 +178,9 @@ TEST(Menu, MissionsPictureFollowsTheProgressText) {
   struct Case {
     const char* mise;
     const char* file;
-  } cases[] = {{"3", "misemenu3.bmp"}, {"0", nullptr}, {"3 ", "misemenu3.bmp"}, {"03", nullptr}};
+  } cases[] = {{"3", "misemenu3.bmp"}, {"3 ", "misemenu3.bmp"}, {"03", nullptr}, {"3.5", nullptr},
+               // Below 1 counts as 1, so mission 1's row can be seen.
+               {"0", "misemenu1.bmp"}, {"", "misemenu1.bmp"}, {"abc", "misemenu1.bmp"}};
   for (const auto& c : cases) {
     FrontEndGame t(Quorlan(), std::string("[menu]\nmise=") + c.mise + "\n");
     ToMenu(t);
@@ -342,6 +347,64 @@ TEST(Menu, StripesStayWithinTheirBounds) {
     EXPECT_GT(maxX, 4.5);
     EXPECT_LT(minY, 516.5);
     EXPECT_GT(maxY, 523.5);
+  }
+}
+
+}  // namespace
+}  // namespace quorl::test
+
+namespace quorl::test {
+namespace {
+
+// The pointer left over the second menu's "menu" entry while the menu fades
+// into a level: clicks in the level must not reach the hidden menu (they once
+// switched it back and a second click quit mid-mission).
+TEST(Menu, ClicksInALevelLeaveTheHiddenMenuAlone) {
+  FrontEndGame t;
+  ToSecondMenu(t);
+  ClickAt(t, 100, 190, 20);  // "mise"
+  ClickAt(t, 400, 205);      // mission 1
+  ASSERT_EQ(t.s.menuPage, "m1");
+  PointAt(t, 100, 275);  // over "menu" in the second menu, which is fading out
+  ASSERT_TRUE(PassUntil(t, [&] { return t.s.screenMode == "game"; }, 200));
+  auto oks = Plays(t, "ok");
+  for (int i = 0; i < 3; ++i) {
+    t.Click(100, 275);
+    t.Pass(5);
+  }
+  EXPECT_TRUE(t.s.running);
+  EXPECT_EQ(t.s.screenMode, "game");
+  EXPECT_EQ(t.s.missionId, "m1");
+  EXPECT_EQ(t.s.menuLevel, 2);
+  EXPECT_EQ(t.s.menuPage, "m1");
+  EXPECT_EQ(Plays(t, "ok"), oks);
+  // Also with the main menu's quit entry under the pointer.
+  t.s.menuLevel = 1;
+  t.Click(120, 280);
+  t.Pass();
+  EXPECT_TRUE(t.s.running);
+}
+
+// "How to play" shows its picture where the other right-hand pages stand,
+// and the next page puts it away.
+TEST(Menu, HowToPlayPageShowsItsPicture) {
+  struct Case {
+    int x, y;
+    const char* next;
+  } cases[] = {{100, 190, "mise"}, {100, 215, "dead"}, {100, 275, "menu"}};
+  for (const auto& c : cases) {
+    FrontEndGame t;
+    ToSecondMenu(t);
+    ClickAt(t, 100, 245, 40);
+    ASSERT_EQ(t.s.menuPage, "tut");
+    SCOPED_TRACE(c.next);
+    EXPECT_EQ(At(t, "tut").x, 350);
+    EXPECT_EQ(At(t, "tut").y, 170);
+    EXPECT_TRUE(engine::IsImageShown(*t.Image("tut")));
+    EXPECT_GT(t.Image("tut")->tint.r, 200) << "faded in";
+    ClickAt(t, c.x, c.y, 40);
+    ASSERT_EQ(t.s.menuPage, c.next);
+    EXPECT_FALSE(engine::IsImageShown(*t.Image("tut")));
   }
 }
 

@@ -63,6 +63,12 @@ TEST(Progress, WritesKeepEverythingElse) {
       {"add keys to the section", "[menu]\nother=x\n\n[sound]\nvol=3\n", "[menu]\nother=x\nmise=4\nscore=99\n\n[sound]\nvol=3\n"},
       {"add the section", "[sound]\nvol=3\n", "[sound]\nvol=3\n\n[menu]\nmise=4\nscore=99\n"},
       {"keep CRLF", "[menu]\r\nmise=2\r\nscore=10\r\n", "[menu]\r\nmise=4\r\nscore=99\r\n"},
+      {"CRLF, no break after the last line", "[menu]\r\nmise=2\r\nscore=10", "[menu]\r\nmise=4\r\nscore=99"},
+      {"CRLF, a key added after an unbroken last line", "[menu]\r\nmise=2", "[menu]\r\nmise=4\r\nscore=99"},
+      {"CR only", "[menu]\rmise=2\rscore=10\r", "[menu]\rmise=4\rscore=99\r"},
+      {"each line keeps its own end", "[menu]\r\nmise=2\nscore=10\r\n", "[menu]\r\nmise=4\nscore=99\r\n"},
+      {"byte-order mark", "\xEF\xBB\xBF[menu]\nmise=2\nscore=10\n", "\xEF\xBB\xBF[menu]\nmise=4\nscore=99\n"},
+      {"byte-order mark, no section", "\xEF\xBB\xBF", "\xEF\xBB\xBF[menu]\nmise=4\nscore=99\n"},
       {"missing file", nullptr, "[menu]\nmise=4\nscore=99\n"},
   };
   for (const auto& c : cases) {
@@ -112,6 +118,107 @@ TEST(Progress, MenuSetUpRereadsTheFile) {
   EXPECT_EQ(t.s.missionProgress, "4");
   EXPECT_EQ(t.s.savedBestScore, "10");
   EXPECT_NE(t.Image("mise")->path.find("misemenu4"), std::string::npos);
+}
+
+// A damaged progress file never locks mission 1 away, and a file the game
+// can read is read whatever its line ends or byte-order mark.
+TEST(Progress, DamagedFilesStillOpenMissionOne) {
+  struct Case {
+    const char* name;
+    std::string file;  // "<dir>": a directory in the file's place
+    std::string read;
+    const char* picture;
+    std::string afterStart;  // "mise" in the file once mission 1 has started
+  } cases[] = {
+      {"empty", "", kNotFound, "misemenu1", "1"},
+      {"binary junk", std::string("\x00\xff\x13junk\x00", 8), kNotFound, "misemenu1", "1"},
+      {"no [menu] line", "mise=3\nscore=5\n", kNotFound, "misemenu1", "1"},
+      {"zero", "[menu]\nmise=0\nscore=5\n", "0", "misemenu1", "1"},
+      {"byte-order mark", "\xEF\xBB\xBF[menu]\r\nmise=3\r\nscore=5\r\n", "3", "misemenu3", "3"},
+      {"CR-only line ends", "[menu]\rmise=2\rscore=5\r", "2", "misemenu2", "2"},
+      {"a directory", "<dir>", kNotFound, "misemenu1", kNotFound},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FrontEndGame t(Quorlan(), "");
+    const fs::path ini = t.media / "mise.ini";
+    if (c.file == "<dir>") fs::create_directory(ini);
+    else WriteFileBytes(ini, c.file);
+    ToSecondMenu(t);
+    EXPECT_EQ(t.s.missionProgress, c.read);
+    ClickAt(t, 100, 190, 20);
+    ASSERT_EQ(t.s.menuPage, "mise");
+    ASSERT_NE(t.Image("mise"), nullptr);
+    EXPECT_NE(t.Image("mise")->path.find(std::string(c.picture) + ".bmp"), std::string::npos);
+    ClickAt(t, 400, 205);
+    ASSERT_EQ(t.s.missionId, "m1");
+    ASSERT_TRUE(PassUntil(t, [&] { return t.s.screenMode == "game"; }, 300));
+    EXPECT_EQ(ReadIniValue(ini.string(), "menu", "mise", kNotFound, 50), c.afterStart);
+    if (c.file == "<dir>") {
+      EXPECT_TRUE(fs::is_directory(ini));
+    }
+    if (c.name == std::string("byte-order mark")) {
+      EXPECT_EQ(ReadFileBytes(ini).rfind("\xEF\xBB\xBF[menu]\r\n", 0), 0u);
+    }
+  }
+}
+
+// A write changes the values and nothing the file does not own: its
+// permission bits, and a link stays a link whose target gets the new text.
+TEST(Progress, WritesKeepModeAndLinks) {
+  enum class Kind { Mode600, AbsoluteLink, RelativeLink, LinkToLink };
+  struct Case {
+    const char* name;
+    Kind kind;
+  } cases[] = {{"mode 600", Kind::Mode600},
+               {"absolute link", Kind::AbsoluteLink},
+               {"relative link", Kind::RelativeLink},
+               {"link to a link", Kind::LinkToLink}};
+  const std::string before = "[menu]\r\nmise=2\r\nscore=10\r\n", after = "[menu]\r\nmise=4\r\nscore=99\r\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FrontEndGame t(Quorlan(), "");
+    const fs::path ini = t.media / "mise.ini";
+    fs::create_directories(t.media / "saves" / "deep");
+    fs::path target = ini;
+    switch (c.kind) {
+      case Kind::Mode600:
+        WriteFileBytes(ini, before);
+        fs::permissions(ini, fs::perms::owner_read | fs::perms::owner_write);
+        break;
+      case Kind::AbsoluteLink:
+        target = t.media / "saves" / "mine.ini";
+        WriteFileBytes(target, before);
+        fs::create_symlink(target, ini);
+        break;
+      case Kind::RelativeLink:
+        target = t.media / "saves" / "deep" / "mine.ini";
+        WriteFileBytes(target, before);
+        fs::create_symlink("saves/deep/mine.ini", ini);
+        break;
+      case Kind::LinkToLink:
+        target = t.media / "saves" / "deep" / "mine.ini";
+        WriteFileBytes(target, before);
+        fs::create_symlink("deep/mine.ini", t.media / "saves" / "link.ini");
+        fs::create_symlink(t.media / "saves" / "link.ini", ini);
+        break;
+    }
+    const fs::perms mode = fs::status(target).permissions();
+    t.s.missionProgress = "4";
+    t.s.savedBestScore = "99";
+    WriteProgress(*t.game);
+    EXPECT_EQ(ReadFileBytes(target), after);
+    EXPECT_EQ(fs::status(target).permissions(), mode);
+    EXPECT_EQ(fs::is_symlink(ini), c.kind != Kind::Mode600);
+    if (c.kind == Kind::LinkToLink) {
+      EXPECT_TRUE(fs::is_symlink(t.media / "saves" / "link.ini"));
+    }
+    for (const auto& dir : {t.media, t.media / "saves", t.media / "saves" / "deep"})
+      for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    ReadProgress(*t.game);
+    EXPECT_EQ(t.s.missionProgress, "4");
+  }
 }
 
 }  // namespace
