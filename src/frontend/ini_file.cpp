@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quorl {
@@ -84,10 +85,13 @@ bool ReadWhole(const std::string& path, std::string& text) {
   return !in.bad();
 }
 
-bool WriteDurably(const std::string& path, const std::string& text) {
+// mode: the permission bits to give the file before any text is in it, or
+// nothing for the default ones.
+bool WriteDurably(const std::string& path, const std::string& text, std::optional<std::filesystem::perms> mode) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  bool ok = !mode || ::fchmod(::fileno(f), static_cast<::mode_t>(*mode)) == 0;
+  ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
   ok = std::fflush(f) == 0 && ok;
   ok = ::fsync(::fileno(f)) == 0 && ok;
   ok = std::fclose(f) == 0 && ok;
@@ -188,14 +192,14 @@ bool WriteIniValues(const std::string& path, const std::string& section,
   for (const auto& line : lines) out += line.text + line.end;
   std::string temp = IniTempPath(target);
   std::error_code ec;
-  if (!WriteDurably(temp, out)) {
+  // The new file keeps the permission bits of the one it replaces.
+  std::optional<std::filesystem::perms> mode;
+  auto old = std::filesystem::status(target, ec);
+  if (!ec && std::filesystem::is_regular_file(old)) mode = old.permissions() & std::filesystem::perms::mask;
+  if (!WriteDurably(temp, out, mode)) {
     if (!std::filesystem::is_directory(temp, ec)) std::filesystem::remove(temp, ec);
     return false;
   }
-  // The new file keeps the permission bits of the one it replaces.
-  auto old = std::filesystem::status(target, ec);
-  if (!ec && std::filesystem::is_regular_file(old))
-    std::filesystem::permissions(temp, old.permissions() & std::filesystem::perms::mask, ec);
   std::filesystem::rename(temp, target, ec);
   if (ec) {
     std::filesystem::remove(temp, ec);

@@ -9,10 +9,12 @@ namespace quorl {
 void LeaveMenu(Game& g) {
   auto& s = g.s;
   g.r3d.soundlib.StopAll();
-  // "tut" stays loaded off-screen until the next menu loads it again.
+  // "tut" stays loaded until the next menu loads it again, but off-screen:
+  // the start shortcut can leave from the help page, where it is shown.
   for (const char* name : {"autori", "novahra", "novahra2", "smal1", "smal2", "smal3", "smal4", "smal5", "smal6",
                            "mise", "dead", "back", "pruh1", "pruh2", "menu2", "menu", "dead11", "dead22"})
     UnloadImageNamed(g, name);
+  PlaceImage(g, "tut", 800, 362);
   s.screenMode = "game";
   g.r3d.interface5D.SetTextColor(engine::Helper::MakeColor(255, 255, 255, 255));
   if (s.missionId == "d1" || s.missionId == "d2") LoadDepthChargeLevel(g);

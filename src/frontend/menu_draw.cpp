@@ -61,7 +61,7 @@ void FadeOutMenuAndMusic(Game& g) {
     g.r3d.soundlib.Select("canrace1");
     g.r3d.soundlib.SetVolume(int(std::nearbyint(3000 - 15 * s.menuFade)));
     for (const char* name : {"autori", "novahra", "novahra2", "smal1", "smal2", "smal3", "smal4", "smal5", "smal6",
-                             "mise", "dead", "back", "pruh1", "pruh2", "menu2", "dead22", "dead11"})
+                             "mise", "dead", "back", "pruh1", "pruh2", "menu2", "dead22", "dead11", "tut"})
       TintImage(g, name);
   } else {
     g.r3d.soundlib.StopAll();

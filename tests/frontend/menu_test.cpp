@@ -408,5 +408,24 @@ TEST(Menu, HowToPlayPageShowsItsPicture) {
   }
 }
 
+// The start shortcut from the help page: the picture fades out with the menu
+// and is not left standing in the level.
+TEST(Menu, HowToPlayPictureGoesWithTheMenuIntoALevel) {
+  FrontEndGame t;
+  ToSecondMenu(t);
+  ClickAt(t, 100, 245, 40);
+  ASSERT_EQ(t.s.menuPage, "tut");
+  ASSERT_TRUE(engine::IsImageShown(*t.Image("tut")));
+  t.Down("J");
+  t.Pass(5);
+  ASSERT_EQ(t.s.menuPage, "m1");
+  EXPECT_LT(t.Image("tut")->tint.r, 250) << "fades with the menu";
+  ASSERT_TRUE(PassUntil(t, [&] { return t.s.screenMode == "game"; }, 300));
+  t.Up("J");
+  t.Pass(3);
+  ASSERT_NE(t.Image("tut"), nullptr);
+  EXPECT_FALSE(engine::IsImageShown(*t.Image("tut")));
+}
+
 }  // namespace
 }  // namespace quorl::test
