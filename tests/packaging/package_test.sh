@@ -19,9 +19,17 @@ sed -n 's/^[EW]: /&/p' "$work/lintian.log" | grep . && fail "lintian reports the
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
-for entry in quorlan quorlcz; do desktop-file-validate "$root/usr/share/applications/$entry.desktop"; done
-appstreamcli validate --no-net --pedantic "$root"/usr/share/metainfo/*.metainfo.xml >/dev/null
-appstreamcli validate-tree --no-net --pedantic "$root" >/dev/null
+# Hints count too: a clean entry prints nothing.
+for entry in quorlan quorlcz; do
+  out=$(desktop-file-validate "$root/usr/share/applications/$entry.desktop" 2>&1) || true
+  test -z "$out" || fail "desktop entry $entry: $out"
+done
+# AppStream: no error, warning or info (pedantic notes are allowed); the tree check also reads
+# the desktop entries and icons the metainfo names.
+for check in "validate $root/usr/share/metainfo/*.metainfo.xml" "validate-tree $root"; do
+  out=$(appstreamcli $check --no-net --pedantic 2>&1) || fail "appstreamcli $check: $out"
+  printf '%s\n' "$out" | grep -E '^[EWI]: ' && fail "appstreamcli $check reports the lines above"
+done
 
 # The archive holds the same tree as the package.
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||; s|/$||' | grep . | sort >"$work/deb.list"
