@@ -19,7 +19,28 @@ set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/shell/media_location.cpp APPEND PROP
 
 set(pkg ${CMAKE_BINARY_DIR}/packaging)
 
+# The hardening Debian's own builds give programs (dpkg-buildflags): checked string and memory
+# functions where the optimiser can see the sizes, and no writable relocations after start-up.
+if(NOT QUORL_SANITIZE)
+  foreach(lib quorl_engine quorl_sdl quorl_game)
+    target_compile_definitions(${lib} PRIVATE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+  endforeach()
+  foreach(edition quorlan quorlcz)
+    target_compile_definitions(${edition} PRIVATE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+    target_link_options(${edition} PRIVATE LINKER:-z,relro,-z,now)
+  endforeach()
+endif()
+
 install(TARGETS quorlan quorlcz RUNTIME DESTINATION ${QUORL_INSTALL_GAMESDIR})
+# A stripped install (the packages) also drops the compiler's notes, as Debian's strip does.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(edition quorlan quorlcz)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${QUORL_INSTALL_GAMESDIR}/\${edition}\")
+    endforeach()
+  endif()
+")
 # The progress file is the players' own: each gets a fresh one, never the builder's.
 install(DIRECTORY ${QUORL_MEDIA_DIR}/ DESTINATION ${QUORL_INSTALL_MEDIADIR}
   PATTERN DejaVuSans.ttf EXCLUDE
