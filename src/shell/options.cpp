@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "shell/media_location.hpp"
+
 #ifndef QUORL_VERSION
 #define QUORL_VERSION "dev"
 #endif
@@ -20,7 +22,7 @@ std::string ExecutableDir() {
 int ParseOptions(int argc, char** argv, const Edition& edition, Options& o) {
   CLI::App app{"Quorl: a side-view submarine action game (" + edition.name + " edition)", edition.name};
   app.set_version_flag("--version", edition.name + " " QUORL_VERSION);
-  app.add_option("--media", o.media, "media folder (default: media beside the executable)");
+  app.add_option("--media", o.media, "media folder (default: media beside the executable, else the installed media folder)");
   app.add_flag("--headless", o.headless, "no window, no GPU, no sound device");
   app.add_option("--frames", o.frames, "end after N passes of the main loop")->check(CLI::NonNegativeNumber);
   app.add_option("--dt", o.dtMs, "simulated clock: every pass lasts MS milliseconds")->check(CLI::PositiveNumber);
@@ -47,7 +49,7 @@ int ParseOptions(int argc, char** argv, const Edition& edition, Options& o) {
     std::cerr << edition.name << ": --screenshot needs the window, not --headless\n";
     return 2;
   }
-  if (o.media.empty()) o.media = ExecutableDir() + "/media";
+  if (o.media.empty()) o.media = DefaultMediaDir(ExecutableDir());
   return -1;
 }
 

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include <stb_image.h>
+
 #include "messages.hpp"
 
 namespace fs = std::filesystem;
@@ -379,6 +381,41 @@ TEST(MediaMessages, ParseIntoTheWrittenMessagesWithUsableTriggers) {
   }
   TTF_CloseFont(font);
   TTF_Quit();
+}
+
+// The desktop icons: PNG with alpha in hicolor's sizes, drawn like the window icon. A desktop
+// shows them on any background, so the corners must be clear and the disc solid.
+TEST(MediaIcons, ArePngsWithAlphaDrawnLikeTheWindowIcon) {
+  const Bmp window = readBmp("icon");
+  ASSERT_EQ(window.w, 32);
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    std::string name = std::to_string(size) + "x" + std::to_string(size);
+    std::string path = std::string(QUORL_ICON_DIR) + "/" + name + "/apps/quorl.png";
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(path.c_str(), &w, &h, &n, 4);
+    ASSERT_NE(px, nullptr) << path;
+    EXPECT_EQ(w, size) << name;
+    EXPECT_EQ(h, size) << name;
+    EXPECT_EQ(n, 4) << name << " needs its own alpha channel";
+    auto at = [&](int x, int y) { return px + (size_t(y) * w + x) * 4; };
+    for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}}) EXPECT_EQ(at(x, y)[3], 0) << name;
+    EXPECT_EQ(at(w / 2, h / 2)[3], 255) << name;
+    EXPECT_EQ(at(w / 2, h / 8)[3], 255) << name;
+    if (size == 32) {
+      // Where the disc is solid, the same pixels as the window icon.
+      int same = 0, solid = 0;
+      for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+          if (at(x, y)[3] != 255) continue;
+          ++solid;
+          const uint8_t* b = window.px(x, y);
+          same += std::abs(at(x, y)[0] - b[0]) <= 1 && std::abs(at(x, y)[1] - b[1]) <= 1 && std::abs(at(x, y)[2] - b[2]) <= 1;
+        }
+      EXPECT_GT(solid, 600);
+      EXPECT_EQ(same, solid);
+    }
+    stbi_image_free(px);
+  }
 }
 
 TEST(MediaGenerator, WritesIdenticalFilesOnEveryRun) {

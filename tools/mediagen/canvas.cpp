@@ -233,14 +233,19 @@ bool Canvas::writeBmp(const std::string& path) const {
   return bool(f);
 }
 
-bool Canvas::writePng(const std::string& path) const {
-  std::vector<uint8_t> rgb(size_t(w_) * h_ * 3);
+bool Canvas::writePng(const std::string& path) const { return writePng(path, nullptr); }
+
+bool Canvas::writePng(const std::string& path, const Mask* alpha) const {
+  const int n = alpha ? 4 : 3;
+  if (alpha && (alpha->w != w_ || alpha->h != h_)) return false;
+  std::vector<uint8_t> out(size_t(w_) * h_ * n);
   for (size_t i = 0; i < px_.size(); ++i) {
-    rgb[i * 3] = byte(px_[i].r);
-    rgb[i * 3 + 1] = byte(px_[i].g);
-    rgb[i * 3 + 2] = byte(px_[i].b);
+    out[i * n] = byte(px_[i].r);
+    out[i * n + 1] = byte(px_[i].g);
+    out[i * n + 2] = byte(px_[i].b);
+    if (alpha) out[i * n + 3] = byte(alpha->a[i]);
   }
-  return stbi_write_png(path.c_str(), w_, h_, 3, rgb.data(), w_ * 3) != 0;
+  return stbi_write_png(path.c_str(), w_, h_, n, out.data(), w_ * n) != 0;
 }
 
 Canvas Canvas::scaled(int w, int h) const {

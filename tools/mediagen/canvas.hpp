@@ -35,6 +35,8 @@ class Rng {
 float valueNoise(float x, float y, int periodX, uint32_t seed);
 float fbm(float x, float y, int periodX, int octaves, uint32_t seed);
 
+struct Mask;
+
 class Canvas {
  public:
   Canvas() = default;
@@ -68,6 +70,8 @@ class Canvas {
   std::vector<uint8_t> bmpBytes() const;
   bool writeBmp(const std::string& path) const;
   bool writePng(const std::string& path) const;
+  // With an alpha channel taken from the mask (the canvas's size).
+  bool writePng(const std::string& path, const Mask* alpha) const;
   Canvas scaled(int w, int h) const;
   uint8_t byte(float v) const;
 

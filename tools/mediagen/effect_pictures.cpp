@@ -1,6 +1,7 @@
-// Explosion sprite sheets, the window icon and the mouse pointer.
+// Explosion sprite sheets, the window icon (and the desktop icons drawn like it) and the mouse pointer.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "art.hpp"
 #include "media.hpp"
@@ -58,16 +59,48 @@ Canvas sheet(int frame, int across, int rows, uint32_t seed) {
 
 }  // namespace
 
+Canvas iconDrawing(int size, Mask* alpha) {
+  // Laid out on a 32-unit square, so the window icon keeps its exact pixels at 32.
+  const float k = float(size) / 32.f;
+  const Rgb sea = rgb(0.05f, 0.30f, 0.42f);
+  Canvas c(size, size);
+  if (alpha) {
+    // The disc's soft edge goes into the alpha, its colour stays whole up to the rim.
+    *alpha = Mask(size, size);
+    c.fillRect(0, 0, size, size, sea);
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        float d = std::hypot(float(x) + 0.5f - 16 * k, float(y) + 0.5f - 16 * k);
+        alpha->at(x, y) = std::clamp(15.5f * k - d + 0.5f, 0.f, 1.f);
+      }
+  } else {
+    c.disc(16 * k, 16 * k, 15.5f * k, sea);
+  }
+  c.frame(1 * k, 1 * k, 31 * k, 31 * k, 15 * k, 1.5f * k, pal::glowTeal);
+  subSilhouette(c, 16 * k, 19 * k, 22 * k, rgb(1.f, 0.75f, 0.25f));
+  c.clamp();
+  return c;
+}
+
+bool writeIcons(const std::string& dir) {
+  bool ok = true;
+  for (int size : kIconSizes) {
+    Mask alpha;
+    Canvas c = iconDrawing(size, &alpha);
+    std::string sub = dir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+    std::error_code ec;
+    std::filesystem::create_directories(sub, ec);
+    ok = c.writePng(sub + "/quorl.png", &alpha) && ok;
+  }
+  return ok;
+}
+
 void makeEffectPictures(MediaSet& m) {
   m.picture("explo1_65x65", sheet(65, 3, 3, 31));
   m.picture("explo2_500x200", sheet(100, 5, 2, 47));
 
-  {  // Window icon: the boat on a sonar disc; pure black corners are transparent.
-    Canvas c(32, 32);
-    c.disc(16, 16, 15.5f, rgb(0.05f, 0.30f, 0.42f));
-    c.frame(1, 1, 31, 31, 15, 1.5f, pal::glowTeal);
-    subSilhouette(c, 16, 19, 22, rgb(1.f, 0.75f, 0.25f));
-    c.clamp();
+  {  // Window icon: pure black corners are transparent.
+    Canvas c = iconDrawing(32, nullptr);
     c.keyCut(14.f / 255.f);
     m.picture("icon", c);
   }

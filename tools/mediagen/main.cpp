@@ -1,5 +1,5 @@
 // mediagen: writes the game's whole media folder, for both editions, from code.
-//   mediagen OUT_DIR [--contact-sheet FILE.png] [--png-preview DIR]
+//   mediagen OUT_DIR [--contact-sheet FILE.png] [--png-preview DIR] [--icons DIR]
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -38,7 +38,7 @@ void MediaSet::bytes(const std::string& fileName, const std::vector<uint8_t>& co
 }  // namespace mediagen
 
 int main(int argc, char** argv) {
-  std::string out, sheet, preview, fonts = "/usr/share/fonts/truetype/dejavu";
+  std::string out, sheet, preview, icons, fonts = "/usr/share/fonts/truetype/dejavu";
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&]() -> std::string {
@@ -51,8 +51,9 @@ int main(int argc, char** argv) {
     if (a == "--contact-sheet") sheet = value();
     else if (a == "--png-preview") preview = value();
     else if (a == "--fonts") fonts = value();
+    else if (a == "--icons") icons = value();
     else if (a == "--help" || a == "-h") {
-      std::printf("usage: mediagen OUT_DIR [--contact-sheet FILE.png] [--png-preview DIR] [--fonts DIR]\n");
+      std::printf("usage: mediagen OUT_DIR [--contact-sheet FILE.png] [--png-preview DIR] [--fonts DIR] [--icons DIR]\n");
       return 0;
     } else if (!a.empty() && a[0] == '-') {
       std::fprintf(stderr, "mediagen: unknown option %s\n", a.c_str());
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
     for (auto& [name, mesh] : models) mediagen::modelView(mesh, 320, 200).writePng(preview + "/model_" + name + ".png");
     mediagen::writeScreenPreviews(media, preview);
   }
+  if (!icons.empty() && !mediagen::writeIcons(icons)) media.failures.push_back(icons);
   if (!sheet.empty() && !mediagen::contactSheet(media, models).writePng(sheet)) media.failures.push_back(sheet);
   for (auto& f : media.failures) std::fprintf(stderr, "mediagen: could not write %s\n", f.c_str());
   return media.failures.empty() ? 0 : 1;

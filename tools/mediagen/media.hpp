@@ -45,4 +45,11 @@ void makeModels(MediaSet& m, std::vector<std::pair<std::string, Mesh>>* keep);
 void makeSounds(MediaSet& m);
 void makeTexts(MediaSet& m);
 
+// The boat on a sonar disc at any size. Without alpha the disc fades to black (the window icon,
+// colour-keyed); with it the disc's edge is written there (icons for the desktop).
+Canvas iconDrawing(int size, Mask* alpha);
+// The desktop's PNG icons, DIR/NxN/apps/quorl.png in the usual hicolor sizes.
+inline constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+bool writeIcons(const std::string& dir);
+
 }  // namespace mediagen

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+namespace quorl {
+
+// The media folder when none is named: "media" beside the program (the build tree, an unpacked
+// archive), else the folder an installed game keeps them in, found from the program's own folder
+// (usr/games -> usr/share/games/quorl), so an install under any prefix or root finds its media.
+std::string DefaultMediaDir(const std::string& exeDir);
+
+}  // namespace quorl
