@@ -21,6 +21,13 @@ std::string Trim(const std::string& t) {
   return t.substr(a, b - a);
 }
 
+// "0   # off" is 0: a '#' or ';' after a blank starts a comment.
+std::string StripComment(const std::string& value) {
+  for (std::size_t i = 1; i < value.size(); ++i)
+    if ((value[i] == '#' || value[i] == ';') && (value[i - 1] == ' ' || value[i - 1] == '\t')) return value.substr(0, i);
+  return value;
+}
+
 std::string Lower(std::string t) {
   for (char& c : t) c = char(std::tolower(static_cast<unsigned char>(c)));
   return t;
@@ -113,7 +120,7 @@ Settings ReadSettings(const std::string& path, std::string& problem) {
       fault();
       continue;
     }
-    std::string key = Trim(t.substr(0, eq)), value = Trim(t.substr(eq + 1));
+    std::string key = Trim(t.substr(0, eq)), value = Trim(StripComment(t.substr(eq + 1)));
     if (section == "keys") {
       if (key.empty() || value.empty()) fault();
       else s.keys.emplace_back(key, value);

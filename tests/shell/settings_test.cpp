@@ -66,6 +66,7 @@ TEST(Settings, ReadsEveryKnownKeyAndDefaultsTheRest) {
        true, true, true, 3, 40, 0, 2, false},
       {"[Window]\r\nFullScreen = on\r\n; a comment\r\n[SOUND]\r\nMusic= 7 \r\n", true, false, false, 1, 7, 100, 0, false},
       {"[sound]\nmusic=70\n", false, false, false, 1, 70, 100, 0, false},  // partial: the rest default
+      {"[window]\nscale=2    # twice\nrate=display ; own\n[keys]\nW=Up   # climb\n", false, false, true, 2, 100, 100, 1, false},
       {"[window]\nscale=9\nrate=144\n[sound]\nmusic=-5\neffects=loud\n", false, false, false, 1, 100, 100, 0, true},
       // A torn section head hides its keys: they keep their defaults.
       {"[window]\nfullscreen=1\ngarbage line\n[sound\nmusic=10\n", true, false, false, 1, 100, 100, 0, true},
@@ -85,6 +86,7 @@ TEST(Settings, ReadsEveryKnownKeyAndDefaultsTheRest) {
     EXPECT_EQ(s.music, c.music);
     EXPECT_EQ(s.effects, c.effects);
     EXPECT_EQ(s.keys.size(), c.keys);
+    for (const auto& [physical, key] : s.keys) EXPECT_EQ(key.find('#'), std::string::npos) << "comments are cut";
     EXPECT_EQ(!problem.empty(), c.problem) << problem;
     EXPECT_EQ(problem.find('\n'), std::string::npos) << "one line";
   }
