@@ -1,6 +1,8 @@
 // The pass scheduler on a made-up clock, and the choice between vsync and it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/sdl/frame_pacer.hpp"
 
 namespace quorl::engine {
@@ -73,7 +75,34 @@ TEST(Pacing, VsyncOnlyWhereItGivesTheRateAskedFor) {
     Pacing p = ChoosePacing(c.rate, c.hz, c.vsyncWorks, c.uncapped);
     EXPECT_EQ(p.vsync, c.vsync) << c.hz << " Hz, rate " << int(c.rate);
     EXPECT_NEAR(p.periodMs, c.periodMs, 1e-9) << c.hz << " Hz, rate " << int(c.rate);
+    // Vsync keeps a cap just above the display's rate, in case a swap stops waiting.
+    if (p.vsync) EXPECT_NEAR(p.guardMs, 1000.0 / (c.hz + 4), 1e-9) << c.hz << " Hz";
+    else EXPECT_EQ(p.guardMs, 0) << c.hz << " Hz";
   }
+}
+
+TEST(Pacing, TheGuardNeverSleepsWhileVsyncHoldsTheRate) {
+  // Vsync at 60 Hz, the guard's grid at 64 a second: after the first passes,
+  // whose short waits end before the next refresh, every wake-up is already
+  // due when the swap returns, so the guard costs nothing.
+  Pacing p = ChoosePacing(PassRate::Sixty, 60, true, false);
+  FramePacer guard(p.guardMs);
+  double now = 0;
+  long refresh = 0;
+  for (int i = 0; i < 600; ++i) {
+    double wake = guard.NextWake(now);
+    EXPECT_LT(wake - now, 1000.0 / 60) << i;
+    if (i >= 20) EXPECT_LE(wake, now) << i;
+    while (refresh * (1000.0 / 60) <= std::max(now, wake)) ++refresh;  // the swap waits for the next refresh
+    now = refresh * (1000.0 / 60);
+  }
+  // And a swap that stops waiting is held to 64 passes a second.
+  for (int i = 0; i < 10; ++i) now = std::max(now + 0.5, guard.NextWake(now));  // what was behind runs at once
+  int passes = 0;
+  double start = now;
+  while (now < start + 1000 - 1) now = std::max(now + 0.5, guard.NextWake(now)), ++passes;
+  EXPECT_LE(passes, 65);
+  EXPECT_GE(passes, 63);
 }
 
 TEST(Pacing, SleepUntilReachesTheTimeWithoutOvershootingMuch) {

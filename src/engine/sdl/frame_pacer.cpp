@@ -8,13 +8,14 @@ namespace quorl::engine {
 
 Pacing ChoosePacing(PassRate rate, int displayHz, bool vsyncWorks, bool uncapped) {
   if (uncapped) return {};
+  double guard = displayHz > 0 ? 1000.0 / (displayHz + 4) : 0;
   bool sixtyHz = displayHz >= 59 && displayHz <= 61;
   if (rate == PassRate::Display) {
-    if (vsyncWorks) return {true, 0};
-    return {false, 1000.0 / (displayHz > 0 ? displayHz : 60)};
+    if (vsyncWorks) return {true, 0, guard};
+    return {false, 1000.0 / (displayHz > 0 ? displayHz : 60), 0};
   }
-  if (sixtyHz && vsyncWorks) return {true, 0};
-  return {false, 1000.0 / 60.0};
+  if (sixtyHz && vsyncWorks) return {true, 0, guard};
+  return {false, 1000.0 / 60.0, 0};
 }
 
 double FramePacer::NextWake(double nowMs) {

@@ -10,6 +10,9 @@ enum class PassRate { Sixty, Display };
 struct Pacing {
   bool vsync = false;     // let the swap wait for the display
   double periodMs = 0;    // own pacing between passes; 0 for none
+  // With vsync, a cap a little above the display's rate: a swap that stops
+  // waiting (a hidden window, some compositors) must not let the game race.
+  double guardMs = 0;
 };
 
 // Vsync only where it gives the rate wanted; else a sleep to the next ideal

@@ -178,7 +178,7 @@ class SdlBackend : public Backend {
     }
     SDL_GL_SwapWindow(window_);
     if (offscreen_) Throttle();
-    if (pacing_.periodMs > 0) SleepUntil(pacer_.NextWake(Clock()), Clock);
+    if (pacing_.periodMs > 0 || pacing_.guardMs > 0) SleepUntil(pacer_.NextWake(Clock()), Clock);
   }
 
   bool SaveScreenshot(const std::string& path, std::string& error) override {
@@ -282,7 +282,8 @@ class SdlBackend : public Backend {
     int hz = SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 ? mode.refresh_rate : 0;
     pacing_ = ChoosePacing(options_.passRate, hz, vsyncWorks, options_.uncapped);
     if (!pacing_.vsync) SDL_GL_SetSwapInterval(0);
-    if (pacing_.periodMs > 0) pacer_ = FramePacer(pacing_.periodMs);
+    double period = pacing_.periodMs > 0 ? pacing_.periodMs : pacing_.guardMs;
+    if (period > 0) pacer_ = FramePacer(period);
   }
 
   void LoadBindings() {
