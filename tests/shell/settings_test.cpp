@@ -123,7 +123,7 @@ TEST(Settings, WriteReplacesOneKeyAndKeepsEverythingElse) {
 
 TEST(Settings, CommandLineOverridesForTheRunAndIsNotWrittenBack) {
   Folder f;
-  std::string path = f.Write("[window]\nscale=3\nframed=1\n[sound]\nmusic=20\n");
+  std::string path = f.Write("[window]\nscale=3\nframed=1\nrate=display\n[sound]\nmusic=20\n");
   Options o;
   o.scale = 2;
   o.scaleGiven = true;
@@ -135,11 +135,12 @@ TEST(Settings, CommandLineOverridesForTheRunAndIsNotWrittenBack) {
   EXPECT_TRUE(so.framed);
   EXPECT_TRUE(so.uncapped);
   EXPECT_EQ(so.musicVolume, 20);
-  EXPECT_EQ(f.Text(), "[window]\nscale=3\nframed=1\n[sound]\nmusic=20\n") << "reading writes nothing";
+  EXPECT_EQ(so.passRate, engine::PassRate::Display);
+  EXPECT_EQ(f.Text(), "[window]\nscale=3\nframed=1\nrate=display\n[sound]\nmusic=20\n") << "reading writes nothing";
   // A change while playing is kept, and only that change.
   ASSERT_TRUE(so.settingChanged);
   so.settingChanged("sound", "music", "30");
-  EXPECT_EQ(f.Text(), "[window]\nscale=3\nframed=1\n[sound]\nmusic=30\n");
+  EXPECT_EQ(f.Text(), "[window]\nscale=3\nframed=1\nrate=display\n[sound]\nmusic=30\n");
   Options plain;
   so = WindowOptions(plain, path);
   EXPECT_EQ(so.scale, 3) << "without --scale the file's scale";
@@ -150,7 +151,9 @@ TEST(Settings, CommandLineOverridesForTheRunAndIsNotWrittenBack) {
 TEST(Settings, DamagedFileStartsTheGameWithOneWarningWhenVerbose) {
   Folder f;
   f.Write("[window]\nscale=eleven\n\x01\x02\n[sound]\nmusic=\n");
-  std::string env = "XDG_CONFIG_HOME=" + f.dir.string() + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ";
+  // The window's GL driver unloads before a sanitizer build's leak check, as in the window tests.
+  std::string env = "XDG_CONFIG_HOME=" + f.dir.string() +
+                    " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ";
   fs::rename(f.dir / "settings.ini", f.dir / "keep.ini");
   fs::create_directories(f.dir / "quorl");
   fs::rename(f.dir / "keep.ini", f.dir / "quorl" / "settings.ini");
