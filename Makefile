@@ -16,10 +16,13 @@ configure: deps
 build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)
 
-play: build
+# Only the game and its media: the first picture comes before the tests are built.
+play: configure
+	@cmake --build --preset $(PRESET) -j $(JOBS) --target quorlan media
 	./$(BUILD)/quorlan $(ARGS)
 
-play-cz: build
+play-cz: configure
+	@cmake --build --preset $(PRESET) -j $(JOBS) --target quorlcz media
 	./$(BUILD)/quorlcz $(ARGS)
 
 test: build

@@ -14,6 +14,7 @@ class GameEvents : public engine::EventSink {
   void OnKeyUp(int vk) override { KeyUp(g_, vk); }
   void OnMouseDown() override { MenuMouseDown(g_); }
   void OnUnload() override { Unload(g_); }
+  void OnFocusLost() override { FocusLost(g_); }
   void OnTimer(int timer) override { TimerTick(g_, timer); }
 
  private:

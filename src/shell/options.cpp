@@ -30,7 +30,7 @@ int ParseOptions(int argc, char** argv, const Edition& edition, Options& o) {
   app.add_option("--record", o.record, "write every key, pointer and close event as an input script");
   app.add_option("--dump-state", o.dumpState, "write the game state and scene as JSON at exit");
   app.add_option("--screenshot", o.screenshot, "save the last frame as PNG at exit");
-  app.add_option("--scale", o.scale, "integer window scale")->check(CLI::Range(1, 8));
+  auto* scale = app.add_option("--scale", o.scale, "integer window scale")->check(CLI::Range(1, 8));
   app.add_flag("--fullscreen", o.fullscreen, "desktop fullscreen, 4:3 with black bars");
   app.add_flag("--uncapped", o.uncapped, "no vsync and no frame cap");
   app.add_flag("--mute", o.mute, "no sound output");
@@ -45,6 +45,7 @@ int ParseOptions(int argc, char** argv, const Edition& edition, Options& o) {
     std::cerr << edition.name << ": " << e.what() << " (see --help)\n";
     return 2;
   }
+  o.scaleGiven = scale->count() > 0;
   if (o.headless && !o.screenshot.empty()) {
     std::cerr << edition.name << ": --screenshot needs the window, not --headless\n";
     return 2;

@@ -15,6 +15,7 @@ struct Options {
   std::string dumpState;
   std::string screenshot;
   int scale = 1;
+  bool scaleGiven = false;  // --scale was on the command line
   bool fullscreen = false;
   bool uncapped = false;
   bool mute = false;

@@ -12,8 +12,10 @@
 #include "shell/game_events.hpp"
 #include "shell/options.hpp"
 #include "shell/progress_location.hpp"
+#include "shell/settings.hpp"
 #include "shell/shell.hpp"
 #include "shell/state_dump.hpp"
+#include "shell/window_options.hpp"
 
 namespace quorl {
 
@@ -33,14 +35,7 @@ int RunGame(int argc, char** argv, const Edition& edition) {
   if (o.headless) {
     backend = std::make_unique<engine::HeadlessBackend>();
   } else {
-    engine::SdlOptions so;
-    so.mediaDir = o.media;
-    so.scale = o.scale;
-    so.fullscreen = o.fullscreen;
-    so.uncapped = o.uncapped;
-    so.mute = o.mute;
-    so.verbose = o.verbose;
-    backend = engine::MakeSdlBackend(so);
+    backend = engine::MakeSdlBackend(WindowOptions(o, SettingsFile()));
   }
   engine::CoreOptions co;
   co.dtMs = o.dtMs;

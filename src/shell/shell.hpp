@@ -20,6 +20,8 @@ void KeyDown(Game& g, int vk);
 void KeyUp(Game& g, int vk);
 void FireTorpedo(Game& g);
 void Unload(Game& g);
+// The window lost the focus: pauses a level in play.
+void FocusLost(Game& g);
 void TimerTick(Game& g, int timer);
 
 }  // namespace quorl

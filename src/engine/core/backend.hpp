@@ -7,7 +7,7 @@
 namespace quorl::engine {
 
 struct InputEvent {
-  enum class Kind { KeyDown, KeyUp, MouseMove, MouseDown, Close };
+  enum class Kind { KeyDown, KeyUp, MouseMove, MouseDown, Close, FocusLost };
   Kind kind = Kind::KeyDown;
   int vk = 0;    // Windows virtual-key code
   int scan = 0;  // PC set-1 scan code
@@ -24,6 +24,9 @@ class Backend {
   virtual double NowMs() = 0;  // monotonic real time
   virtual void PollEvents(std::vector<InputEvent>& out) = 0;
   virtual void Present(const World& world) = 0;
+  // Whether the game read the pointer in the pass just ended: a gamepad then
+  // steers the pointer rather than the keys.
+  virtual void PointerInUse(bool /*inUse*/) {}
   virtual bool SaveScreenshot(const std::string& /*path*/, std::string& error) {
     error = "screenshots need the window backend";
     return false;

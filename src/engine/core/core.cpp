@@ -74,6 +74,9 @@ void Core::Deliver(const InputEvent& e) {
     case InputEvent::Kind::Close:
       if (sink) sink->OnUnload();
       break;
+    case InputEvent::Kind::FocusLost:
+      if (sink) sink->OnFocusLost();
+      break;
   }
 }
 
@@ -111,7 +114,11 @@ void Core::BeginFrame() {
 }
 
 void Core::EndFrame() {
-  if (backend) backend->Present(world);
+  if (backend) {
+    backend->PointerInUse(pointerRead);
+    backend->Present(world);
+  }
+  pointerRead = false;
   world.lastTexts = std::move(world.texts);
   world.texts.clear();
 }

@@ -23,6 +23,7 @@ class EventSink {
   virtual void OnKeyUp(int vk) = 0;
   virtual void OnMouseDown() = 0;
   virtual void OnUnload() = 0;
+  virtual void OnFocusLost() {}
   virtual void OnTimer(int timer) = 0;
 };
 
@@ -63,6 +64,7 @@ class Core {
   // Keys held (scan codes) and the pointer.
   std::set<int> heldScan;
   int mouseX = 0, mouseY = 0, mouseButtons = 0;
+  bool pointerRead = false;  // the game asked for the pointer this pass
 
   // Random numbers.
   std::minstd_rand rng{1u};  // cheap to reseed, and the game reseeds a lot

@@ -62,6 +62,8 @@ std::string FormatEvent(long pass, const InputEvent& e) {
       return at + "click";
     case InputEvent::Kind::Close:
       return at + "close";
+    case InputEvent::Kind::FocusLost:
+      return at + "unfocus";
   }
   return "";
 }
@@ -119,6 +121,10 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
     } else if (verb == "close") {
       InputEvent e;
       e.kind = InputEvent::Kind::Close;
+      list.push_back(e);
+    } else if (verb == "unfocus") {
+      InputEvent e;
+      e.kind = InputEvent::Kind::FocusLost;
       list.push_back(e);
     } else {
       return fail("unknown event '" + verb + "'");

@@ -20,7 +20,7 @@ std::string KeyName(int vk);
 std::string FormatEvent(long pass, const InputEvent& e);
 
 // "<pass> down|up|press <key>", "<pass> move <x> <y>", "<pass> click",
-// "<pass> close"; '#' starts a comment.
+// "<pass> close", "<pass> unfocus" (the window lost the focus); '#' starts a comment.
 class InputScript {
  public:
   bool Parse(const std::string& text, std::string& error);

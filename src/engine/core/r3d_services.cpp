@@ -123,6 +123,7 @@ int PowerMonitor::FramesPerSecond() const { return int(core_.frameTimes.size());
 bool Control::KeyState(int scanCode) const { return core_.heldScan.count(scanCode) > 0; }
 
 MouseRecord Control::MouseState(int) const {
+  core_.pointerRead = true;
   return MouseRecord{core_.mouseButtons, core_.mouseX, core_.mouseY, 0, 0, 0};
 }
 

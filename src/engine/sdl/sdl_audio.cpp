@@ -106,17 +106,44 @@ SdlAudio::Voice* SdlAudio::VoiceFor(int id, const Sound& sound) {
   return v.chunk ? &v : nullptr;
 }
 
+void SdlAudio::ApplyVolume(Voice& v, const Sound& sound) {
+  v.attenuation = sound.volume;
+  v.looping = sound.looping;
+  int percent = v.looping ? music_ : effects_;
+  Mix_Volume(v.channel, MixerVolume(v.attenuation) * percent / 100);
+}
+
 void SdlAudio::Play(int id, const Sound& sound) {
   Voice* v = VoiceFor(id, sound);
   if (!v) return;
   Mix_HaltChannel(v->channel);  // a replay starts from the beginning
-  Mix_Volume(v->channel, MixerVolume(sound.volume));
+  ApplyVolume(*v, sound);
   Mix_PlayChannel(v->channel, v->chunk, sound.looping ? -1 : 0);
+  if (paused_) Mix_Pause(v->channel);
 }
 
 void SdlAudio::Volume(int id, const Sound& sound) {
   auto it = voices_.find(id);
-  if (open_ && it != voices_.end()) Mix_Volume(it->second.channel, MixerVolume(sound.volume));
+  if (open_ && it != voices_.end()) ApplyVolume(it->second, sound);
+}
+
+void SdlAudio::SetGains(int musicPercent, int effectsPercent) {
+  music_ = std::clamp(musicPercent, 0, 100);
+  effects_ = std::clamp(effectsPercent, 0, 100);
+  if (!open_) return;
+  for (auto& [id, v] : voices_) {
+    Sound same;
+    same.volume = v.attenuation;
+    same.looping = v.looping;
+    ApplyVolume(v, same);
+  }
+}
+
+void SdlAudio::Pause(bool paused) {
+  paused_ = paused;
+  if (!open_) return;
+  if (paused) Mix_Pause(-1);
+  else Mix_Resume(-1);
 }
 
 void SdlAudio::Stop(int id) {

@@ -29,6 +29,12 @@ class SdlAudio {
   void Removed(int id);
   void StopAll();
 
+  // The player's volumes, 0 to 100, on top of each sound's own attenuation:
+  // looping sounds are the music, the rest effects.
+  void SetGains(int musicPercent, int effectsPercent);
+  // Silence without losing place, while the window is minimised.
+  void Pause(bool paused);
+
   // Mixer volume 0..128 of an attenuation in hundredths of a decibel.
   static int MixerVolume(int attenuation);
 
@@ -37,13 +43,18 @@ class SdlAudio {
     int channel = -1;
     Mix_Chunk* chunk = nullptr;
     std::weak_ptr<const SoundData> data;
+    int attenuation = 0;
+    bool looping = false;
   };
   Voice* VoiceFor(int id, const Sound& sound);
+  void ApplyVolume(Voice& v, const Sound& sound);
 
   bool open_ = false;
   std::unordered_map<int, Voice> voices_;
   std::vector<int> freeChannels_;
   int channels_ = 0;
+  int music_ = 100, effects_ = 100;
+  bool paused_ = false;
 };
 
 }  // namespace quorl::engine

@@ -8,8 +8,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <map>
+#include <set>
 
 #include "engine/core/assets.hpp"
+#include "engine/core/input_script.hpp"
+#include "engine/sdl/gamepad.hpp"
 #include "engine/sdl/gl_renderer.hpp"
 #include "engine/sdl/keymap.hpp"
 #include "engine/sdl/readback.hpp"
@@ -19,11 +23,18 @@ namespace quorl::engine {
 
 namespace {
 
-constexpr double kCapPeriodMs = 1000.0 / 120.0;
+constexpr double kNoteMs = 1500;  // how long a settings note stays up
+constexpr int kVolumeStep = 10;
+
+double Clock() { return double(SDL_GetPerformanceCounter()) * 1000.0 / double(SDL_GetPerformanceFrequency()); }
 
 class SdlBackend : public Backend {
  public:
-  explicit SdlBackend(SdlOptions o) : options_(std::move(o)) { options_.scale = std::max(1, options_.scale); }
+  explicit SdlBackend(SdlOptions o) : options_(std::move(o)) {
+    options_.scale = std::max(1, options_.scale);
+    options_.musicVolume = std::clamp(options_.musicVolume, 0, 100);
+    options_.effectsVolume = std::clamp(options_.effectsVolume, 0, 100);
+  }
   ~SdlBackend() override { Shutdown(); }
 
   bool Start(std::string& error) override {
@@ -46,13 +57,14 @@ class SdlBackend : public Backend {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS;
+    Uint32 flags = SDL_WINDOW_OPENGL | (options_.framed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS);
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     int w = 800 * options_.scale, h = 600 * options_.scale;
     SDL_DisplayMode desktop;
     // Made at the desktop's size from the start: without a window manager the
     // switch to full screen may never resize the drawing surface.
     if (options_.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) w = desktop.w, h = desktop.h;
+    fullscreen_ = options_.fullscreen;
     window_ = SDL_CreateWindow("Quorl Tivmar engine", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
       error = std::string("cannot open the window: ") + SDL_GetError();
@@ -74,13 +86,12 @@ class SdlBackend : public Backend {
       SDL_Quit();
       return false;
     }
-    // The offscreen driver accepts a swap interval but never waits for it.
-    bool vsyncAsked = !options_.uncapped && SDL_GL_SetSwapInterval(1) == 0;
-    if (options_.uncapped) SDL_GL_SetSwapInterval(0);
-    vsync_ = vsyncAsked && !offscreen_;
+    ChoosePacingNow();
     SetLooks();
     UpdateViewport();
-    if (!options_.mute) audio_.Open(options_.verbose);
+    LoadBindings();
+    if (!options_.mute && audio_.Open(options_.verbose)) audio_.SetGains(options_.musicVolume, options_.effectsVolume);
+    gamepads_.Start(options_.gamepadMappings, options_.verbose);
     started_ = true;
     return true;
   }
@@ -88,6 +99,7 @@ class SdlBackend : public Backend {
   void Shutdown() override {
     if (!started_) return;
     started_ = false;
+    gamepads_.Stop();
     audio_.Close();
     if (inFlight_) glDeleteSync(inFlight_);
     inFlight_ = nullptr;
@@ -101,13 +113,13 @@ class SdlBackend : public Backend {
     SDL_Quit();
   }
 
-  double NowMs() override {
-    return double(SDL_GetPerformanceCounter()) * 1000.0 / double(SDL_GetPerformanceFrequency());
-  }
+  double NowMs() override { return Clock(); }
 
   void PollEvents(std::vector<InputEvent>& out) override {
+    std::size_t first = out.size();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+      if (gamepads_.Handle(e, out)) continue;
       InputEvent ie;
       switch (e.type) {
         case SDL_QUIT:
@@ -115,22 +127,17 @@ class SdlBackend : public Backend {
           out.push_back(ie);
           break;
         case SDL_WINDOWEVENT:
-          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
+          WindowEvent(e.window.event, out);
           break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-          if (e.key.keysym.scancode == SDL_SCANCODE_F12) {
-            if (e.type == SDL_KEYDOWN && !e.key.repeat) shotPending_ = true;
-            break;
-          }
-          if (MapKey(e.key.keysym.scancode, ie.vk, ie.scan)) {
-            ie.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
-            out.push_back(ie);
-          }
+          Key(e.key, out);
           break;
         case SDL_MOUSEMOTION:
           ie.kind = InputEvent::Kind::MouseMove;
           MapPointer(e.motion.x, e.motion.y, ie.x, ie.y);
+          // The warp that shows a pad's pointer comes back as a motion: not a move of its own.
+          if (Clock() - padMovedAt_ < 200 && std::abs(ie.x - pointerX_) <= 1 && std::abs(ie.y - pointerY_) <= 1) break;
           out.push_back(ie);
           break;
         case SDL_MOUSEBUTTONDOWN:
@@ -143,19 +150,35 @@ class SdlBackend : public Backend {
           break;
       }
     }
+    // Where the game's pointer is: a pad moves it on from there, a pad's click lands there.
+    for (std::size_t i = first; i < out.size(); ++i) {
+      InputEvent& ie = out[i];
+      if (ie.kind == InputEvent::Kind::MouseDown && ie.x < 0) ie.x = int(pointerX_), ie.y = int(pointerY_);
+      if (ie.kind == InputEvent::Kind::MouseMove || ie.kind == InputEvent::Kind::MouseDown)
+        pointerX_ = ie.x, pointerY_ = ie.y;
+    }
+    if (gamepads_.Update(Clock(), pointerInUse_, pointerX_, pointerY_, out)) {
+      InputEvent move;
+      move.kind = InputEvent::Kind::MouseMove;
+      move.x = int(pointerX_), move.y = int(pointerY_);
+      out.push_back(move);
+      ShowPointerAt(move.x, move.y);
+    }
   }
+
+  void PointerInUse(bool inUse) override { pointerInUse_ = inUse; }
 
   void Present(const World& world) override {
     if (!started_) return;
     last_ = &world;
-    renderer_.Draw(world, world.texts, viewport_);
+    DrawFrame(world, world.texts);
     if (shotPending_) {
       shotPending_ = false;
       SaveNumberedShot();
     }
     SDL_GL_SwapWindow(window_);
     if (offscreen_) Throttle();
-    Pace();
+    if (pacing_.periodMs > 0 || pacing_.guardMs > 0) SleepUntil(pacer_.NextWake(Clock()), Clock);
   }
 
   bool SaveScreenshot(const std::string& path, std::string& error) override {
@@ -172,7 +195,7 @@ class SdlBackend : public Backend {
   bool Capture(std::vector<std::uint8_t>& rgba, int& w, int& h) {
     if (!started_ || !last_) return false;
     const World& world = *last_;
-    renderer_.Draw(world, world.texts.empty() ? world.lastTexts : world.texts, viewport_);
+    DrawFrame(world, world.texts.empty() ? world.lastTexts : world.texts);
     glFinish();
     renderer_.Read(viewport_, rgba);
     w = viewport_.width;
@@ -181,6 +204,18 @@ class SdlBackend : public Backend {
   }
 
   RenderStats Stats() const { return RenderStats{renderer_.TextureCount(), renderer_.TextCount(), renderer_.Uploads()}; }
+
+  WindowState State() const {
+    WindowState st;
+    st.fullscreen = fullscreen_;
+    st.vsync = pacing_.vsync;
+    st.periodMs = pacing_.periodMs;
+    st.musicVolume = options_.musicVolume;
+    st.effectsVolume = options_.effectsVolume;
+    st.note = Clock() < noteUntil_ ? note_ : "";
+    st.gamepads = gamepads_.Count();
+    return st;
+  }
 
   void SoundPlay(int id, const Sound& sound) override { audio_.Play(id, sound); }
   void SoundVolume(int id, const Sound& sound) override { audio_.Volume(id, sound); }
@@ -239,14 +274,135 @@ class SdlBackend : public Backend {
     inFlight_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   }
 
-  // Without vsync the game would spin as fast as it can; 120 passes a second is plenty.
-  void Pace() {
-    if (options_.uncapped || vsync_) return;
-    double now = NowMs();
-    if (nextFrame_ <= 0 || now - nextFrame_ > kCapPeriodMs) nextFrame_ = now;  // no catching up after a stall
-    nextFrame_ += kCapPeriodMs;
-    double wait = nextFrame_ - now;
-    if (wait >= 1.0) SDL_Delay(Uint32(wait));
+  // Vsync where it gives the rate asked for; the offscreen driver accepts a
+  // swap interval but never waits for it.
+  void ChoosePacingNow() {
+    bool vsyncWorks = !options_.uncapped && !offscreen_ && SDL_GL_SetSwapInterval(1) == 0;
+    SDL_DisplayMode mode;
+    int hz = SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 ? mode.refresh_rate : 0;
+    pacing_ = ChoosePacing(options_.passRate, hz, vsyncWorks, options_.uncapped);
+    if (!pacing_.vsync) SDL_GL_SetSwapInterval(0);
+    double period = pacing_.periodMs > 0 ? pacing_.periodMs : pacing_.guardMs;
+    if (period > 0) pacer_ = FramePacer(period);
+  }
+
+  void LoadBindings() {
+    for (const auto& [physical, gameKey] : options_.bindings) {
+      SDL_Scancode sc = SDL_GetScancodeFromName(physical.c_str());
+      KeyCode code{};
+      if (sc == SDL_SCANCODE_UNKNOWN || !LookUpKey(gameKey, code)) {
+        if (options_.verbose) std::cerr << "quorl: key binding " << physical << "=" << gameKey << " ignored\n";
+        continue;
+      }
+      bindings_[sc] = code;
+    }
+  }
+
+  void WindowEvent(Uint8 event, std::vector<InputEvent>& out) {
+    switch (event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateViewport(); break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: {
+        InputEvent ie;
+        ie.kind = InputEvent::Kind::FocusLost;
+        out.push_back(ie);
+        break;
+      }
+      case SDL_WINDOWEVENT_MINIMIZED: audio_.Pause(true); break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SHOWN: audio_.Pause(false); break;
+      default: break;
+    }
+  }
+
+  // The window's own keys (screenshot, fullscreen, volume) never reach the game,
+  // nor does the release of a key whose press was one of them.
+  void Key(const SDL_KeyboardEvent& k, std::vector<InputEvent>& out) {
+    SDL_Scancode sc = k.keysym.scancode;
+    bool down = k.type == SDL_KEYDOWN;
+    if (!down && swallowed_.erase(sc)) return;
+    if (down) {
+      bool fresh = !k.repeat;
+      bool alt = (k.keysym.mod & KMOD_ALT) != 0;
+      if (sc == SDL_SCANCODE_F12) {
+        if (fresh) shotPending_ = true;
+        return;
+      }
+      if (alt && (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER)) {
+        if (fresh) ToggleFullscreen();
+        swallowed_.insert(sc);
+        return;
+      }
+      int step = sc == SDL_SCANCODE_MINUS || sc == SDL_SCANCODE_KP_MINUS  ? -kVolumeStep
+                 : sc == SDL_SCANCODE_EQUALS || sc == SDL_SCANCODE_KP_PLUS ? kVolumeStep
+                                                                           : 0;
+      if (step != 0) {
+        ChangeVolume(step);
+        swallowed_.insert(sc);
+        return;
+      }
+    } else if (sc == SDL_SCANCODE_F12) {
+      return;
+    }
+    InputEvent ie;
+    auto bound = bindings_.find(sc);
+    if (bound != bindings_.end()) ie.vk = bound->second.vk, ie.scan = bound->second.scan;
+    else if (!MapKey(sc, ie.vk, ie.scan)) return;
+    ie.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+    out.push_back(ie);
+  }
+
+  void ToggleFullscreen() {
+    fullscreen_ = !fullscreen_;
+    if (fullscreen_) {
+      SDL_DisplayMode desktop;
+      if (SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &desktop) == 0)
+        SDL_SetWindowSize(window_, desktop.w, desktop.h);
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+      SDL_SetWindowFullscreen(window_, 0);
+      SDL_SetWindowSize(window_, 800 * options_.scale, 600 * options_.scale);
+      SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    UpdateViewport();
+    Changed("window", "fullscreen", fullscreen_ ? "1" : "0");
+  }
+
+  void ChangeVolume(int step) {
+    options_.musicVolume = std::clamp(options_.musicVolume + step, 0, 100);
+    options_.effectsVolume = std::clamp(options_.effectsVolume + step, 0, 100);
+    audio_.SetGains(options_.musicVolume, options_.effectsVolume);
+    Changed("sound", "music", std::to_string(options_.musicVolume));
+    Changed("sound", "effects", std::to_string(options_.effectsVolume));
+    note_ = "Volume: music " + std::to_string(options_.musicVolume) + ", effects " +
+            std::to_string(options_.effectsVolume);
+    noteUntil_ = Clock() + kNoteMs;
+  }
+
+  void Changed(const std::string& section, const std::string& key, const std::string& value) {
+    if (options_.settingChanged) options_.settingChanged(section, key, value);
+  }
+
+  // The scene, and the settings note over it; the note is the window's, not the game's.
+  void DrawFrame(const World& world, const std::vector<Text>& texts) {
+    if (Clock() >= noteUntil_) {
+      renderer_.Draw(world, texts, viewport_);
+      return;
+    }
+    std::vector<Text> withNote = texts;
+    withNote.push_back(Text{Vec2{12, 12}, Color{255, 255, 160, 255}, note_});
+    renderer_.Draw(world, withNote, viewport_);
+  }
+
+  // Moves the system pointer to where a pad put the game's pointer.
+  void ShowPointerAt(int x, int y) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    double top = viewport_.drawableHeight - viewport_.y - viewport_.height;
+    double dx = viewport_.x + (x + 0.5) * viewport_.width / 800.0;
+    double dy = top + (y + 0.5) * viewport_.height / 600.0;
+    SDL_WarpMouseInWindow(window_, int(dx / pointerScale_), int(dy / pointerScale_));
+    padMovedAt_ = Clock();
   }
 
   void SaveNumberedShot() {
@@ -272,11 +428,20 @@ class SdlBackend : public Backend {
   SdlAudio audio_;
   Viewport viewport_;
   double pointerScale_ = 1.0;
-  double nextFrame_ = 0;
+  Pacing pacing_;
+  FramePacer pacer_;
+  Gamepads gamepads_;
+  std::map<SDL_Scancode, KeyCode> bindings_;
+  std::set<SDL_Scancode> swallowed_;
+  double pointerX_ = 0, pointerY_ = 0;  // the game's pointer as last given
+  bool pointerInUse_ = false;
+  double padMovedAt_ = -1e9;
+  std::string note_;
+  double noteUntil_ = 0;
+  bool fullscreen_ = false;
   const World* last_ = nullptr;
   bool started_ = false;
   bool offscreen_ = false;
-  bool vsync_ = false;
   bool shotPending_ = false;
   GLsync inFlight_ = nullptr;
 };
@@ -291,6 +456,12 @@ bool ReadPixels(Backend& backend, std::vector<std::uint8_t>& rgba, int& width, i
 bool GetRenderStats(Backend& backend, RenderStats& stats) {
   auto* sdl = dynamic_cast<SdlBackend*>(&backend);
   if (sdl) stats = sdl->Stats();
+  return sdl != nullptr;
+}
+
+bool GetWindowState(Backend& backend, WindowState& state) {
+  auto* sdl = dynamic_cast<SdlBackend*>(&backend);
+  if (sdl) state = sdl->State();
   return sdl != nullptr;
 }
 
