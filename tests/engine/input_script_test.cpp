@@ -3,6 +3,7 @@
 #include "engine/core/input_script.hpp"
 
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -132,6 +133,16 @@ TEST(InputScript, OnlyPlainFilesAreRead) {
   std::string err;
   EXPECT_FALSE(s.Load("/nonexistent/in.txt", err));
   EXPECT_NE(err.find("cannot read"), std::string::npos) << err;
+
+  // A plain file past the limit (sparse: it takes no room on the disk).
+  auto big = std::filesystem::temp_directory_path() / ("quorl-big-" + std::to_string(::getpid()) + ".txt");
+  { std::ofstream(big) << "1 press Enter\n"; }
+  std::filesystem::resize_file(big, InputScript::kMaxScriptBytes + 1);
+  EXPECT_FALSE(s.Load(big.string(), err));
+  EXPECT_NE(err.find("larger than 64 MB"), std::string::npos) << err;
+  std::filesystem::resize_file(big, 14);
+  EXPECT_TRUE(s.Load(big.string(), err)) << err;
+  std::filesystem::remove(big);
 }
 
 TEST(InputScript, ErrorsQuoteOnlyAShortPieceOfTheLine) {
