@@ -1,8 +1,13 @@
 #include "shell/options.hpp"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <sys/stat.h>
+
+#include "engine/core/quote.hpp"
 
 #include "shell/media_location.hpp"
 
@@ -12,6 +17,50 @@
 
 namespace quorl {
 
+namespace {
+
+using engine::ShortQuote;
+
+// Numbers as typed, checked after parsing so that errors can quote them short.
+struct RawOptions {
+  std::string frames, dt, scale;
+};
+
+// The whole text as a number of type T, else nothing.
+template <typename T>
+bool WholeNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [at, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && at == end && !text.empty();
+}
+
+// Checks the values CLI11 took as text; "" when all is well, else the error line.
+std::string CheckValues(const RawOptions& raw, Options& o) {
+  if (!raw.frames.empty() && (!WholeNumber(raw.frames, o.frames) || o.frames < 0))
+    return "--frames must be a whole number of passes, 0 or more, not " + ShortQuote(raw.frames);
+  if (!raw.dt.empty() && (!WholeNumber(raw.dt, o.dtMs) || !std::isfinite(o.dtMs) || o.dtMs <= 0 || o.dtMs > kMaxDtMs))
+    return "--dt must be a number of milliseconds above 0 and at most 3600000 (an hour), not " + ShortQuote(raw.dt);
+  if (!raw.scale.empty() && (!WholeNumber(raw.scale, o.scale) || o.scale < 1 || o.scale > 8))
+    return "--scale must be a whole number from 1 to 8, not " + ShortQuote(raw.scale);
+  if (!o.input.empty()) {
+    // Only a plain file: a device or a pipe could grow for ever or never end.
+    struct stat st {};
+    if (::stat(o.input.c_str(), &st) != 0) return "cannot read input script " + ShortQuote(o.input, 60);
+    if (!S_ISREG(st.st_mode)) return "input script " + ShortQuote(o.input, 60) + " is not a plain file";
+  }
+  return "";
+}
+
+// CLI11's own message, kept to one short line.
+std::string OneLine(const std::string& text) {
+  std::string line;
+  for (char c : text) line += (c == '\n' || c == '\r' || c == '\t') ? ' ' : c;
+  if (line.size() > 100) line = line.substr(0, 97) + "...";
+  return line;
+}
+
+}  // namespace
+
 std::string ExecutableDir() {
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -20,17 +69,18 @@ std::string ExecutableDir() {
 }
 
 int ParseOptions(int argc, char** argv, const Edition& edition, Options& o) {
+  RawOptions raw;
   CLI::App app{"Quorl: a side-view submarine action game (" + edition.name + " edition)", edition.name};
   app.set_version_flag("--version", edition.name + " " QUORL_VERSION);
   app.add_option("--media", o.media, "media folder (default: media beside the executable, else the installed media folder)");
   app.add_flag("--headless", o.headless, "no window, no GPU, no sound device");
-  app.add_option("--frames", o.frames, "end after N passes of the main loop")->check(CLI::NonNegativeNumber);
-  app.add_option("--dt", o.dtMs, "simulated clock: every pass lasts MS milliseconds")->check(CLI::PositiveNumber);
-  app.add_option("--input", o.input, "scripted input file")->check(CLI::ExistingFile);
+  app.add_option("--frames", raw.frames, "end after N passes of the main loop");
+  app.add_option("--dt", raw.dt, "simulated clock: every pass lasts MS milliseconds (above 0, at most 3600000)");
+  app.add_option("--input", o.input, "scripted input file");
   app.add_option("--record", o.record, "write every key, pointer and close event as an input script");
   app.add_option("--dump-state", o.dumpState, "write the game state and scene as JSON at exit");
   app.add_option("--screenshot", o.screenshot, "save the last frame as PNG at exit");
-  auto* scale = app.add_option("--scale", o.scale, "integer window scale")->check(CLI::Range(1, 8));
+  app.add_option("--scale", raw.scale, "integer window scale, 1 to 8");
   app.add_flag("--fullscreen", o.fullscreen, "desktop fullscreen, 4:3 with black bars");
   app.add_flag("--uncapped", o.uncapped, "no vsync and no frame cap");
   app.add_flag("--mute", o.mute, "no sound output");
@@ -42,10 +92,14 @@ int ParseOptions(int argc, char** argv, const Edition& edition, Options& o) {
   } catch (const CLI::CallForVersion& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    std::cerr << edition.name << ": " << e.what() << " (see --help)\n";
+    std::cerr << edition.name << ": " << OneLine(e.what()) << " (see --help)\n";
     return 2;
   }
-  o.scaleGiven = scale->count() > 0;
+  if (std::string bad = CheckValues(raw, o); !bad.empty()) {
+    std::cerr << edition.name << ": " << bad << "\n";
+    return 2;
+  }
+  o.scaleGiven = !raw.scale.empty();
   if (o.headless && !o.screenshot.empty()) {
     std::cerr << edition.name << ": --screenshot needs the window, not --headless\n";
     return 2;

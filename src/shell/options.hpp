@@ -22,6 +22,9 @@ struct Options {
   bool verbose = false;
 };
 
+// The longest pass --dt takes: an hour.
+inline constexpr double kMaxDtMs = 3'600'000;
+
 // Parses the command line. Returns -1 to go on, else the exit status
 // (0 after --help or --version, non-zero after one line on stderr).
 int ParseOptions(int argc, char** argv, const Edition& edition, Options& out);

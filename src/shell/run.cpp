@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/core/quote.hpp"
 #include "engine/headless/headless_backend.hpp"
 #include "engine/sdl/sdl_backend.hpp"
 #include "frontend/frontend.hpp"
@@ -53,7 +54,7 @@ int RunGame(int argc, char** argv, const Edition& edition) {
   if (!o.record.empty()) {
     record.open(o.record, std::ios::trunc);
     if (!record) {
-      std::cerr << edition.name << ": cannot write " << o.record << "\n";
+      std::cerr << edition.name << ": cannot write " << engine::ShortQuote(o.record, 60) << "\n";
       return 2;
     }
     record << "# recorded by " << edition.name;
@@ -91,6 +92,16 @@ int RunGame(int argc, char** argv, const Edition& edition) {
     std::string error;
     if (!WriteStateDump(*game, o.dumpState, error)) {
       std::cerr << edition.name << ": " << error << "\n";
+      status = 1;
+    }
+  }
+  if (record.is_open()) {
+    // Every line went through the stream; one failed write marks it for good.
+    r3d->core.record = nullptr;
+    record.close();
+    if (!record) {
+      std::cerr << edition.name << ": the recording " << engine::ShortQuote(o.record, 60)
+                << " could not be written whole (disk full?)\n";
       status = 1;
     }
   }

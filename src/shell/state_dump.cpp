@@ -1,5 +1,6 @@
 #include "shell/state_dump.hpp"
 
+#include <cmath>
 #include <fstream>
 
 #include "shell/game.hpp"
@@ -10,9 +11,16 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json Value(const Number& n) { return n.empty() ? Json(nullptr) : Json(double(n)); }
+// JSON has no NaN or infinity; as strings they stay apart from the nulls of
+// empty numbers, so a broken value shows in the dump.
+Json Real(double v) {
+  if (std::isfinite(v)) return v;
+  return std::isnan(v) ? "NaN" : v > 0 ? "Infinity" : "-Infinity";
+}
+
+Json Value(const Number& n) { return n.empty() ? Json(nullptr) : Real(double(n)); }
 Json Value(const Flag& f) { return f.empty() ? Json(nullptr) : Json(bool(f)); }
-Json Value(float v) { return double(v); }
+Json Value(float v) { return Real(v); }
 Json Value(bool v) { return v; }
 Json Value(const std::string& v) { return v; }
 Json Value(const Fixed4& v) { return v.value(); }
@@ -24,8 +32,8 @@ Json Value(const Array<T, Lo, Hi>& a) {
   return out;
 }
 
-Json Vec(engine::Vec3 v) { return Json::array({v.x, v.y, v.z}); }
-Json Vec(engine::Vec2 v) { return Json::array({v.x, v.y}); }
+Json Vec(engine::Vec3 v) { return Json::array({Real(v.x), Real(v.y), Real(v.z)}); }
+Json Vec(engine::Vec2 v) { return Json::array({Real(v.x), Real(v.y)}); }
 Json Rgba(engine::Color c) { return Json::array({c.r, c.g, c.b, c.a}); }
 
 Json State(const GameState& s) {

@@ -2,6 +2,11 @@
 
 #include "engine/core/input_script.hpp"
 
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace quorl::engine {
 namespace {
 
@@ -105,6 +110,53 @@ TEST(InputScript, RecordedLinesReadBackAsTheSameEvents) {
   InputEvent f9;
   f9.vk = 120;
   EXPECT_EQ(FormatEvent(1, f9), "") << "keys the game never hears are not written";
+}
+
+}  // namespace
+}  // namespace quorl::engine
+
+namespace quorl::engine {
+namespace {
+
+TEST(InputScript, OnlyPlainFilesAreRead) {
+  // A device never ends and a pipe without a writer never answers.
+  auto fifo = std::filesystem::temp_directory_path() / ("quorl-fifo-" + std::to_string(::getpid()));
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (std::string path : {std::string("/dev/zero"), fifo.string(), std::string("/")}) {
+    InputScript s;
+    std::string err;
+    EXPECT_FALSE(s.Load(path, err)) << path;
+    EXPECT_NE(err.find("not a plain file"), std::string::npos) << err;
+  }
+  std::filesystem::remove(fifo);
+  InputScript s;
+  std::string err;
+  EXPECT_FALSE(s.Load("/nonexistent/in.txt", err));
+  EXPECT_NE(err.find("cannot read"), std::string::npos) << err;
+
+  // A plain file past the limit (sparse: it takes no room on the disk).
+  auto big = std::filesystem::temp_directory_path() / ("quorl-big-" + std::to_string(::getpid()) + ".txt");
+  { std::ofstream(big) << "1 press Enter\n"; }
+  std::filesystem::resize_file(big, InputScript::kMaxScriptBytes + 1);
+  EXPECT_FALSE(s.Load(big.string(), err));
+  EXPECT_NE(err.find("larger than 64 MB"), std::string::npos) << err;
+  std::filesystem::resize_file(big, 14);
+  EXPECT_TRUE(s.Load(big.string(), err)) << err;
+  std::filesystem::remove(big);
+}
+
+TEST(InputScript, ErrorsQuoteOnlyAShortPieceOfTheLine) {
+  const std::string huge(100000, 'z');
+  const std::string lines[] = {"1 " + huge, huge + " press Enter", "1 press " + huge, "1 click " + huge,
+                               "1 press Enter\x01\x02" + huge};
+  for (const auto& line : lines) {
+    InputScript s;
+    std::string err;
+    EXPECT_FALSE(s.Parse(line, err));
+    EXPECT_LT(err.size(), 80u) << err.substr(0, 200);
+    EXPECT_NE(err.find("zzz...'"), std::string::npos) << err.substr(0, 200);
+    EXPECT_EQ(err.find_first_of(std::string("\n\x01\x02", 3)), std::string::npos) << "one printable line";
+  }
 }
 
 }  // namespace

@@ -127,3 +127,66 @@ TEST(CommandLine, ARecordedRunReplaysToTheSameState) {
 
 }  // namespace
 }  // namespace quorl
+
+namespace quorl {
+namespace {
+
+// The one line a bad command line gives: "quorlan: ...", short, plain.
+void ExpectOneShortLine(const test::RunResult& r, const std::string& args) {
+  EXPECT_NE(r.status, 0) << args;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err.substr(0, 300);
+  EXPECT_EQ(r.err.rfind("quorlan: ", 0), 0u) << args << ": " << r.err.substr(0, 300);
+  EXPECT_LT(r.err.size(), 130u) << args << ": " << r.err.substr(0, 300);
+}
+
+TEST(CommandLine, BadNumbersAreRefusedInOneShortLine) {
+  struct Case {
+    std::string args, says;
+  };
+  const Case cases[] = {
+      {"--dt nan", "--dt must be a number of milliseconds"},
+      {"--dt 1e308", "not '1e308'"},
+      {"--dt inf", "--dt must be"},
+      {"--dt 0", "--dt must be"},
+      {"--dt 3600000.5", "at most 3600000"},
+      {"--dt abc", "not 'abc'"},
+      {"--dt 16.667x", "--dt must be"},
+      {"--frames=-1", "--frames must be a whole number"},
+      {"--frames 2.5", "--frames must be"},
+      {"--frames " + std::string(400, '9'), "99..."},
+      {"--scale 0", "--scale must be"},
+      {"--" + std::string(5000, 'q'), "(see --help)"},
+  };
+  for (const auto& c : cases) {
+    std::string args = "--headless --frames 2 " + c.args;
+    if (c.args.rfind("--frames", 0) == 0) args = "--headless " + c.args;
+    auto r = RunExe("quorlan", args);
+    ExpectOneShortLine(r, c.args.substr(0, 40));
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args.substr(0, 40) << ": " << r.err.substr(0, 300);
+  }
+  Tmp tmp;
+  auto hour = RunExe("quorlan", "--headless --frames 3 --dt 3600000 --media " + tmp.media.string() +
+                                    " --dump-state " + tmp.File("s.json"));
+  ASSERT_EQ(hour.status, 0) << hour.err;
+  EXPECT_EQ(nlohmann::json::parse(Slurp(tmp.File("s.json")))["passes"], 3) << "an hour a pass is the limit";
+}
+
+TEST(CommandLine, InputMustBeAPlainFile) {
+  for (const char* path : {"/dev/null", "/dev/zero", "/"}) {
+    auto r = RunExe("quorlan", std::string("--headless --frames 2 --input ") + path);
+    ExpectOneShortLine(r, path);
+    EXPECT_NE(r.err.find("not a plain file"), std::string::npos) << r.err;
+  }
+}
+
+TEST(CommandLine, ARecordingThatCannotBeWrittenIsAnError) {
+  Tmp tmp;
+  std::ofstream(tmp.File("in.txt")) << "1 press Enter\n3 press Enter\n";
+  auto r = RunExe("quorlan", "--headless --dt 16.667 --frames 5 --media " + tmp.media.string() + " --input " +
+                                 tmp.File("in.txt") + " --record /dev/full");
+  ExpectOneShortLine(r, "--record /dev/full");
+  EXPECT_NE(r.err.find("could not be written"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace quorl

@@ -6,6 +6,7 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -44,28 +45,90 @@ std::string ResolvePath(const std::string& raw) {
   return "";
 }
 
-std::shared_ptr<const Pixels> LoadPicture(const std::string& path, bool colourKey, std::string* error) {
-  std::string file = ResolvePath(path);
-  if (file.empty()) {
-    SetError(error, "missing picture " + path);
+namespace {
+
+// No picture of the game is near these; the widest backdrop is 2400 pixels.
+constexpr int kMaxPictureSide = 8192;
+constexpr std::size_t kMaxPicturePixels = std::size_t(4096) * 4096;
+constexpr std::size_t kMaxPictureFile = std::size_t(256) << 20;
+constexpr std::size_t kMaxSoundFile = std::size_t(64) << 20;
+
+// The whole file, refused when larger than limit (bytes stays empty then).
+bool ReadFileBytes(const std::string& file, std::size_t limit, std::vector<std::uint8_t>& bytes) {
+  std::error_code ec;
+  auto size = fs::file_size(file, ec);
+  if (ec || size > limit) return false;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  bytes.resize(std::size_t(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+  bytes.resize(std::size_t(in.gcount()));
+  return !in.bad();
+}
+
+// The bytes an uncompressed BMP's rows take, or 0 when the header does not say.
+std::size_t BmpRowBytes(const std::vector<std::uint8_t>& b, int width, int height) {
+  if (b.size() < 34 || b[0] != 'B' || b[1] != 'M') return 0;
+  int bits = b[28] | (b[29] << 8);
+  int compression = b[30] | (b[31] << 8) | (b[32] << 16) | (b[33] << 24);
+  if (bits <= 0 || (compression != 0 && compression != 3)) return 0;
+  std::size_t row = (std::size_t(width) * std::size_t(bits) + 31) / 32 * 4;
+  return row * std::size_t(height);
+}
+
+}  // namespace
+
+std::shared_ptr<const Pixels> PictureFromBytes(const std::vector<std::uint8_t>& bytes, bool colourKey,
+                                               const std::string& path, std::string* error) {
+  if (bytes.empty() || bytes.size() > std::size_t(INT_MAX)) {
+    SetError(error, "unreadable picture " + path);
     return nullptr;
   }
+  // Ask for the size first: a damaged header can claim gigabytes that the
+  // decoder would fill with zeros.
   int w = 0, h = 0, n = 0;
-  unsigned char* data = stbi_load(file.c_str(), &w, &h, &n, 4);
-  if (!data) {
+  if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &w, &h, &n)) {
+    SetError(error, "unreadable picture " + path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "?"));
+    return nullptr;
+  }
+  std::size_t pixels = std::size_t(w) * std::size_t(h);
+  std::size_t rows = BmpRowBytes(bytes, w, h);
+  // Compressed formats shrink at most about a thousandfold.
+  bool holds = rows ? rows <= bytes.size() : pixels / 1024 <= bytes.size();
+  if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide || pixels > kMaxPicturePixels || !holds) {
+    SetError(error, "picture too large or cut short " + path + " (" + std::to_string(w) + " x " + std::to_string(h) + ")");
+    return nullptr;
+  }
+  int dw = 0, dh = 0;
+  unsigned char* data = stbi_load_from_memory(bytes.data(), int(bytes.size()), &dw, &dh, &n, 4);
+  if (!data || dw != w || dh != h) {
+    if (data) stbi_image_free(data);
     SetError(error, "unreadable picture " + path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "?"));
     return nullptr;
   }
   auto px = std::make_shared<Pixels>();
   px->width = w;
   px->height = h;
-  px->rgba.assign(data, data + std::size_t(w) * std::size_t(h) * 4);
-  stbi_image_free(data);
+  px->rgba = PixelBytes::Adopt(data, pixels * 4);
   for (std::size_t i = 0; i < px->rgba.size(); i += 4) {
     if (colourKey && px->rgba[i] == 0 && px->rgba[i + 1] == 0 && px->rgba[i + 2] == 0) px->rgba[i + 3] = 0;
     else if (!colourKey) px->rgba[i + 3] = 255;
   }
   return px;
+}
+
+std::shared_ptr<const Pixels> LoadPicture(const std::string& path, bool colourKey, std::string* error) {
+  std::string file = ResolvePath(path);
+  if (file.empty()) {
+    SetError(error, "missing picture " + path);
+    return nullptr;
+  }
+  std::vector<std::uint8_t> bytes;
+  if (!ReadFileBytes(file, kMaxPictureFile, bytes)) {
+    SetError(error, "unreadable or oversized picture " + path);
+    return nullptr;
+  }
+  return PictureFromBytes(bytes, colourKey, path, error);
 }
 
 std::shared_ptr<const Geometry> LoadModel(const std::string& path, std::string* error) {
@@ -145,8 +208,11 @@ std::shared_ptr<const SoundData> LoadWave(const std::string& path, std::string* 
     SetError(error, "missing sound " + path);
     return nullptr;
   }
-  std::ifstream in(file, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::uint8_t> bytes;
+  if (!ReadFileBytes(file, kMaxSoundFile, bytes)) {
+    SetError(error, "unreadable or oversized sound " + path);
+    return nullptr;
+  }
   if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
     SetError(error, "not a wave file " + path);
     return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/world.hpp"
 
@@ -12,7 +13,12 @@ namespace quorl::engine {
 std::string ResolvePath(const std::string& path);
 
 // BMP (and anything stb reads). With colourKey, pure black becomes transparent.
+// Pictures claiming more than their file holds, or far more than any picture
+// of the game, are refused as unreadable.
 std::shared_ptr<const Pixels> LoadPicture(const std::string& path, bool colourKey, std::string* error = nullptr);
+// The same from bytes in memory; path only names the picture in the error.
+std::shared_ptr<const Pixels> PictureFromBytes(const std::vector<std::uint8_t>& bytes, bool colourKey,
+                                               const std::string& path, std::string* error = nullptr);
 
 // Milkshape 3D model: every group joined into one triangle list.
 std::shared_ptr<const Geometry> LoadModel(const std::string& path, std::string* error = nullptr);

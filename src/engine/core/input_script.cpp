@@ -4,6 +4,9 @@
 #include <cctype>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
+
+#include "engine/core/quote.hpp"
 
 namespace quorl::engine {
 
@@ -86,9 +89,9 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
     try {
       std::size_t used = 0;
       pass = std::stol(passText, &used);
-      if (used != passText.size() || pass < 0) return fail("bad pass number '" + passText + "'");
+      if (used != passText.size() || pass < 0) return fail("bad pass number " + ShortQuote(passText));
     } catch (...) {
-      return fail("bad pass number '" + passText + "'");
+      return fail("bad pass number " + ShortQuote(passText));
     }
     if (!(words >> verb)) return fail("missing event");
     verb = Lower(verb);
@@ -96,7 +99,7 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
     if (verb == "down" || verb == "up" || verb == "press") {
       std::string keyName;
       KeyCode key{};
-      if (!(words >> keyName) || !LookUpKey(keyName, key)) return fail("unknown key '" + keyName + "'");
+      if (!(words >> keyName) || !LookUpKey(keyName, key)) return fail("unknown key " + ShortQuote(keyName));
       InputEvent e;
       e.vk = key.vk;
       e.scan = key.scan;
@@ -127,23 +130,39 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
       e.kind = InputEvent::Kind::FocusLost;
       list.push_back(e);
     } else {
-      return fail("unknown event '" + verb + "'");
+      return fail("unknown event " + ShortQuote(verb));
     }
     std::string extra;
-    if (words >> extra) return fail("unexpected '" + extra + "'");
+    if (words >> extra) return fail("unexpected " + ShortQuote(extra));
   }
   return true;
 }
 
 bool InputScript::Load(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = "cannot read input script " + path;
+  // Only a plain file: a device or a pipe could grow for ever or never end.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    error = "cannot read input script " + ShortQuote(path, 60);
     return false;
   }
-  std::stringstream all;
-  all << in.rdbuf();
-  return Parse(all.str(), error);
+  if (!S_ISREG(st.st_mode)) {
+    error = "input script " + ShortQuote(path, 60) + " is not a plain file";
+    return false;
+  }
+  if (std::uintmax_t(st.st_size) > kMaxScriptBytes) {
+    error = "input script " + ShortQuote(path, 60) + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read input script " + ShortQuote(path, 60);
+    return false;
+  }
+  // What the file held when asked; a file still growing is read no further.
+  std::string text(std::size_t(st.st_size), '\0');
+  in.read(text.data(), std::streamsize(text.size()));
+  text.resize(std::size_t(in.gcount()));
+  return Parse(text, error);
 }
 
 void InputScript::EventsFor(long pass, std::vector<InputEvent>& out) const {

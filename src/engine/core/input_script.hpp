@@ -23,6 +23,9 @@ std::string FormatEvent(long pass, const InputEvent& e);
 // "<pass> close", "<pass> unfocus" (the window lost the focus); '#' starts a comment.
 class InputScript {
  public:
+  // A script of a day's play at 60 passes a second is a few megabytes.
+  static constexpr std::size_t kMaxScriptBytes = std::size_t(64) << 20;
+
   bool Parse(const std::string& text, std::string& error);
   bool Load(const std::string& path, std::string& error);
   void EventsFor(long pass, std::vector<InputEvent>& out) const;

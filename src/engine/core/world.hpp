@@ -1,5 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <new>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,10 +13,54 @@
 
 namespace quorl::engine {
 
+// Bytes in a malloc'd block: a decoder's buffer is kept as it came, not copied.
+class PixelBytes {
+ public:
+  PixelBytes() = default;
+  PixelBytes(std::initializer_list<std::uint8_t> bytes) { Assign(bytes.begin(), bytes.size()); }
+  // Takes a block from malloc (as stb's decoders return it).
+  static PixelBytes Adopt(std::uint8_t* block, std::size_t size) {
+    PixelBytes p;
+    p.data_.reset(block);
+    p.size_ = size;
+    return p;
+  }
+  PixelBytes(const PixelBytes& o) { Assign(o.data(), o.size()); }
+  PixelBytes& operator=(const PixelBytes& o) {
+    if (this != &o) Assign(o.data(), o.size());
+    return *this;
+  }
+  PixelBytes(PixelBytes&&) noexcept = default;
+  PixelBytes& operator=(PixelBytes&&) noexcept = default;
+
+  std::uint8_t* data() { return data_.get(); }
+  const std::uint8_t* data() const { return data_.get(); }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  std::uint8_t& operator[](std::size_t i) { return data_.get()[i]; }
+  std::uint8_t operator[](std::size_t i) const { return data_.get()[i]; }
+  const std::uint8_t* begin() const { return data(); }
+  const std::uint8_t* end() const { return data() + size_; }
+  operator std::vector<std::uint8_t>() const { return std::vector<std::uint8_t>(begin(), end()); }
+
+ private:
+  struct Free {
+    void operator()(std::uint8_t* p) const { std::free(p); }
+  };
+  void Assign(const std::uint8_t* from, std::size_t size) {
+    data_.reset(size ? static_cast<std::uint8_t*>(std::malloc(size)) : nullptr);
+    if (size && !data_) throw std::bad_alloc();
+    if (size) std::memcpy(data_.get(), from, size);
+    size_ = size;
+  }
+  std::unique_ptr<std::uint8_t, Free> data_;
+  std::size_t size_ = 0;
+};
+
 // Decoded picture, RGBA8 rows top first. Shared by every image made from it.
 struct Pixels {
   int width = 0, height = 0;
-  std::vector<std::uint8_t> rgba;
+  PixelBytes rgba;
 };
 
 struct Image {
