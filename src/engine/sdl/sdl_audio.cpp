@@ -109,7 +109,9 @@ SdlAudio::Voice* SdlAudio::VoiceFor(int id, const Sound& sound) {
 void SdlAudio::Play(int id, const Sound& sound) {
   Voice* v = VoiceFor(id, sound);
   if (!v) return;
-  Mix_HaltChannel(v->channel);  // a replay starts from the beginning
+  // The device runs a buffer behind the engine's clock: a start the engine asks
+  // for after the sound ended there begins anew from the first sample.
+  Mix_HaltChannel(v->channel);
   Mix_Volume(v->channel, MixerVolume(sound.volume));
   Mix_PlayChannel(v->channel, v->chunk, sound.looping ? -1 : 0);
 }
