@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kMaxLights = 4;
 
-const char* kQuadVertex = R"(#version 330 core
+const char* kQuadVertex = R"(
 layout(location = 0) in vec2 corner;
 uniform vec4 rect;    // x, y, width, height in screen pixels, y down
 uniform vec4 uvRect;  // u0, v0, u1, v1
@@ -29,7 +29,7 @@ void main() {
 }
 )";
 
-const char* kQuadFragment = R"(#version 330 core
+const char* kQuadFragment = R"(
 uniform sampler2D picture;
 uniform vec4 tint;  // colour multiplier, alpha = opacity
 in vec2 uv;
@@ -42,7 +42,11 @@ void main() {
 
 // Lit per vertex, as fixed-function pipelines of the game's time did: the
 // pixel stage only modulates the texture, which keeps software rendering fast.
-const char* kMeshVertex = R"(#version 330 core
+// No specular term: those pipelines added one only when asked, and with the
+// level's white specular colour and the light right beside the models it
+// blew their middles out to white. A lit pixel is thus never brighter than
+// its texel (fog aside).
+const char* kMeshVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 texCoord;
@@ -52,7 +56,6 @@ uniform mat4 viewProj;
 uniform vec3 ambient;   // material ambient times the scene's ambient
 uniform vec3 diffuse;
 uniform vec3 emissive;
-uniform vec3 specular;
 uniform int lightCount;
 uniform vec4 lightPos[4];  // xyz, range
 uniform vec3 lightColor[4];
@@ -69,7 +72,6 @@ void main() {
   vec3 v = normalize(eye - w.xyz);
   if (dot(n, v) < 0.0) n = -n;  // both sides of a face are lit as its visible side
   vec3 lit = ambient + emissive;
-  vec3 shine = vec3(0.0);
   for (int i = 0; i < lightCount; ++i) {
     vec3 d = lightPos[i].xyz - w.xyz;
     float dist = length(d);
@@ -78,19 +80,18 @@ void main() {
     float nl = dot(n, l);
     if (nl <= 0.0) continue;
     lit += diffuse * lightColor[i] * nl;
-    shine += specular * lightColor[i] * pow(max(dot(n, normalize(l + v)), 0.0), 16.0);
   }
   lit = min(lit, vec3(1.0));
   float f = 1.0;  // linear fog on view depth
   if (fog.z > 0.5) f = clamp((fog.y - (w.z - fog.w)) / max(fog.y - fog.x, 1e-4), 0.0, 1.0);
   scale = lit * f;
-  offset = shine * f + fogColor * (1.0 - f);
+  offset = fogColor * (1.0 - f);
   uv = texCoord;
   gl_Position = viewProj * w;
 }
 )";
 
-const char* kMeshFragment = R"(#version 330 core
+const char* kMeshFragment = R"(
 uniform sampler2D picture;
 in vec3 scale;
 in vec3 offset;
@@ -148,7 +149,6 @@ bool GlRenderer::Start(const std::string& mediaDir, bool verbose, std::string& e
   m_.ambient = glGetUniformLocation(meshProgram_, "ambient");
   m_.diffuse = glGetUniformLocation(meshProgram_, "diffuse");
   m_.emissive = glGetUniformLocation(meshProgram_, "emissive");
-  m_.specular = glGetUniformLocation(meshProgram_, "specular");
   m_.lightCount = glGetUniformLocation(meshProgram_, "lightCount");
   m_.lightPos = glGetUniformLocation(meshProgram_, "lightPos");
   m_.lightColor = glGetUniformLocation(meshProgram_, "lightColor");
@@ -314,11 +314,10 @@ void GlRenderer::DrawMeshes(const World& world) {
     glUniformMatrix4fv(m_.model, 1, GL_FALSE, glm::value_ptr(model));
     glUniformMatrix3fv(m_.normal, 1, GL_FALSE, glm::value_ptr(normal));
     glm::vec3 ambient = Rgb(mat->ambient) * sceneAmbient, diffuse = Rgb(mat->diffuse),
-              emissive = Rgb(mat->emissive), specular = Rgb(mat->specular);
+              emissive = Rgb(mat->emissive);
     glUniform3fv(m_.ambient, 1, &ambient[0]);
     glUniform3fv(m_.diffuse, 1, &diffuse[0]);
     glUniform3fv(m_.emissive, 1, &emissive[0]);
-    glUniform3fv(m_.specular, 1, &specular[0]);
     glBindTexture(GL_TEXTURE_2D, tex);
     glBindSampler(0, repeat_);
     glBindVertexArray(gpu->vao);

@@ -45,7 +45,7 @@ class GlRenderer {
     GLint rect, uvRect, tint;
   } q_{};
   struct {
-    GLint model, normal, viewProj, ambient, diffuse, emissive, specular, lightCount, lightPos, lightColor, eye, fog,
+    GLint model, normal, viewProj, ambient, diffuse, emissive, lightCount, lightPos, lightColor, eye, fog,
         fogColor;
   } m_{};
   GlCache cache_;
