@@ -14,6 +14,7 @@
 #include "shell/progress_location.hpp"
 #include "shell/shell.hpp"
 #include "shell/state_dump.hpp"
+#include "shell/timedemo.hpp"
 
 namespace quorl {
 
@@ -79,10 +80,17 @@ int RunGame(int argc, char** argv, const Edition& edition) {
     return 1;
   }
   long passes = 0;
+  bool timed = !o.timedemo.empty();
+  if (timed && o.frames < 0) o.frames = r3d->core.script.LastPass() + 1;
+  TimedemoClock clock;
+  if (timed) StartTimedemo(clock, game->s);
   while (game->s.running && (o.frames < 0 || passes < o.frames) && !g_signal) {
+    if (timed) StartTimedPass(clock);
     MainLoopPass(*game);
+    if (timed) EndTimedPass(clock, game->s);
     ++passes;
   }
+  if (timed) std::cout << TimedemoSummary(clock, o.timedemo) << std::endl;
 
   int status = 0;
   if (!o.screenshot.empty()) {
