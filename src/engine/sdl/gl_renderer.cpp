@@ -40,6 +40,15 @@ void main() {
 }
 )";
 
+// Opaque pictures at their own colours: a plain texture read, which the
+// software rasteriser draws on a much faster path than a multiply.
+const char* kCopyFragment = R"(
+uniform sampler2D picture;
+in vec2 uv;
+out vec4 colour;
+void main() { colour = texture(picture, uv); }
+)";
+
 // Lit per vertex, as fixed-function pipelines of the game's time did: the
 // pixel stage only modulates the texture, which keeps software rendering fast.
 // No specular term: those pipelines added one only when asked, and with the
@@ -140,6 +149,10 @@ bool GlRenderer::Start(const std::string& mediaDir, bool verbose, std::string& e
   if (!quadProgram_) return false;
   meshProgram_ = LinkProgram(kMeshVertex, kMeshFragment, error);
   if (!meshProgram_) return false;
+  copyProgram_ = LinkProgram(kQuadVertex, kCopyFragment, error);
+  if (!copyProgram_) return false;
+  c_.rect = glGetUniformLocation(copyProgram_, "rect");
+  c_.uvRect = glGetUniformLocation(copyProgram_, "uvRect");
   q_.rect = glGetUniformLocation(quadProgram_, "rect");
   q_.uvRect = glGetUniformLocation(quadProgram_, "uvRect");
   q_.tint = glGetUniformLocation(quadProgram_, "tint");
@@ -196,22 +209,30 @@ void GlRenderer::Shutdown() {
   glDeleteBuffers(1, &quadVbo_);
   glDeleteVertexArrays(1, &quadVao_);
   glDeleteProgram(quadProgram_);
+  glDeleteProgram(copyProgram_);
   glDeleteProgram(meshProgram_);
 }
 
 void GlRenderer::DrawQuad(GLuint texture, GLuint sampler, float x, float y, float w, float h, const float uv[4],
                           const float tint[4]) {
+  // An untinted opaque quad is a plain copy of its texels.
+  bool copy = !blending_ && tint[0] == 1.0f && tint[1] == 1.0f && tint[2] == 1.0f && tint[3] == 1.0f;
+  GLuint program = copy ? copyProgram_ : quadProgram_;
+  if (program != usedProgram_) {
+    glUseProgram(program);
+    usedProgram_ = program;
+  }
   glBindTexture(GL_TEXTURE_2D, texture);
   glBindSampler(0, sampler);
-  glUniform4f(q_.rect, x, y, w, h);
-  glUniform4fv(q_.uvRect, 1, uv);
-  glUniform4fv(q_.tint, 1, tint);
+  glUniform4f(copy ? c_.rect : q_.rect, x, y, w, h);
+  glUniform4fv(copy ? c_.uvRect : q_.uvRect, 1, uv);
+  if (!copy) glUniform4fv(q_.tint, 1, tint);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 void GlRenderer::DrawImages(const std::vector<const Image*>& images) {
   if (images.empty()) return;
-  glUseProgram(quadProgram_);
+  usedProgram_ = 0;
   glBindVertexArray(quadVao_);
   for (const Image* img : images) {
     GLuint tex = cache_.Texture(img->pixels);
@@ -388,7 +409,7 @@ void GlRenderer::Draw(const World& world, const std::vector<Text>& texts, const 
   if (!texts.empty()) {
     glEnable(GL_BLEND);
     blending_ = true;
-    glUseProgram(quadProgram_);
+    usedProgram_ = 0;
     glBindVertexArray(quadVao_);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     const float uv[4] = {0, 0, 1, 1}, tint[4] = {1, 1, 1, 1};
