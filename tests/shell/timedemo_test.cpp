@@ -29,6 +29,9 @@ const char* kDemo =
 
 TEST(Timedemo, EndsAsTheHeadlessReplayAndPrintsOneSummary) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  // Under the sanitizers Mesa's own allocations show up as leaks of an unloaded
+  // module (as in the renderer's tests); address and UB checks stay on.
+  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
   fs::path media = test::MakeMediaCopy();
   fs::path demo = media / "start.demo";
   std::ofstream(demo) << kDemo;
