@@ -40,7 +40,7 @@ TEST(Timedemo, EndsAsTheHeadlessReplayAndPrintsOneSummary) {
   auto timed = test::RunExe("quorlan", "--media " + media.string() + " --timedemo " + demo.string() +
                                            " --dump-state " + (media / "timed.json").string());
   ASSERT_EQ(timed.status, 0) << timed.err;
-  std::ofstream(media / "mise.ini", std::ios::binary | std::ios::trunc) << progress;  // the same start
+  EXPECT_EQ(Slurp(media / "mise.ini"), progress) << "a timedemo leaves the player's progress alone";
   auto replay = test::RunExe("quorlan", "--headless --dt 16.667 --frames 700 --media " + media.string() +
                                             " --input " + demo.string() + " --dump-state " +
                                             (media / "replay.json").string());
