@@ -1,6 +1,9 @@
 // Frames per second of a busy level-like scene against a floor program that
 // only clears and presents, both in one run on the same driver, uncapped.
 //   bench_render_scene [seconds] [screenshot.png]
+// On a busy machine the rates swing with the load: QUORL_BENCH_FRAMES=N draws
+// N frames of the scene (with QUORL_BENCH_BARE=1: of the bare floor) and ends,
+// so a whole-process timer can count the work instead.
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -180,6 +183,26 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("driver: %s\n", std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "x11");
+  if (const char* n = std::getenv("QUORL_BENCH_FRAMES")) {
+    long frames = std::atol(n);
+    if (std::getenv("QUORL_BENCH_BARE")) {
+      SDL_Window* window = SDL_GL_GetCurrentWindow();
+      for (long f = 0; f < frames && window; ++f) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glFinish();
+        SDL_GL_SwapWindow(window);
+      }
+    } else {
+      BuildScene(r);
+      for (long f = 0; f < frames; ++f) {
+        r.pipeline.BeginFrame();
+        AnimateScene(r, f);
+        r.pipeline.EndFrame();
+      }
+    }
+    r.engine.Shutdown();
+    return 0;
+  }
   double floor = Measure(r, seconds, [](long) {});
   double bare = MeasureBare(seconds);
   BuildScene(r);
@@ -210,7 +233,7 @@ int main(int argc, char** argv) {
   std::printf("level scene:                                 %8.1f fps\n", scene);
   std::printf("scene cost / empty-frame cost:               %8.2f\n", floor / scene);
   // The floor of the target is the bare program: the engine's own empty frame skips the depth clear.
-  std::printf("scene cost / bare clear-and-present cost:    %8.2f  (target 2.5 or less)\n", bare / scene);
+  std::printf("scene cost / bare clear-and-present cost:    %8.2f  (target 1.5 or less)\n", bare / scene);
   if (argc > 2) {
     r.pipeline.BeginFrame();
     AnimateScene(r, 300, true);

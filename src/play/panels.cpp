@@ -54,7 +54,7 @@ void ShowMessage(Game& g, int k, double d) {
   if (d > t - 50 && d < t - 10) {
     if (s.messagePanelY > 543) s.messagePanelY = float(s.messagePanelY - g.r3d.powerMonitor.Scale(10));
     PlaceMessagePanel(g);
-    // Started again on every frame of the stretch.
+    // Asked for on every frame of the stretch: the chime plays on while it sounds.
     g.r3d.soundlib.Select("mes");
     g.r3d.soundlib.SetVolume(500);
     g.r3d.soundlib.Play(0, 0);

@@ -11,6 +11,8 @@
 
 #include "shell/media_location.hpp"
 
+#include "shell/timedemo.hpp"
+
 #ifndef QUORL_VERSION
 #define QUORL_VERSION "dev"
 #endif
@@ -84,6 +86,8 @@ int ParseOptions(int argc, char** argv, const Edition& edition, Options& o) {
   app.add_flag("--fullscreen", o.fullscreen, "desktop fullscreen, 4:3 with black bars");
   app.add_flag("--uncapped", o.uncapped, "no vsync and no frame cap");
   app.add_flag("--mute", o.mute, "no sound output");
+  app.add_option("--timedemo", o.timedemo, "play a recorded demo as fast as it can be drawn and time it")
+      ->check(CLI::ExistingFile);
   app.add_flag("--verbose", o.verbose, "print warnings about media and the engine");
   try {
     app.parse(argc, argv);
@@ -104,6 +108,8 @@ int ParseOptions(int argc, char** argv, const Edition& edition, Options& o) {
     std::cerr << edition.name << ": --screenshot needs the window, not --headless\n";
     return 2;
   }
+  if (!o.timedemo.empty())
+    if (int status = TakeTimedemoOptions(edition, o); status >= 0) return status;
   if (o.media.empty()) o.media = DefaultMediaDir(ExecutableDir());
   return -1;
 }

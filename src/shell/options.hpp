@@ -14,6 +14,7 @@ struct Options {
   std::string record;
   std::string dumpState;
   std::string screenshot;
+  std::string timedemo;  // a demo to play as fast as it can be drawn, timed
   int scale = 1;
   bool scaleGiven = false;  // --scale was on the command line
   bool fullscreen = false;

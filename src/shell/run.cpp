@@ -16,6 +16,7 @@
 #include "shell/settings.hpp"
 #include "shell/shell.hpp"
 #include "shell/state_dump.hpp"
+#include "shell/timedemo.hpp"
 #include "shell/window_options.hpp"
 
 namespace quorl {
@@ -65,6 +66,9 @@ int RunGame(int argc, char** argv, const Edition& edition) {
 
   auto game = std::make_unique<Game>(*r3d, edition, o.media);
   game->progressFile = ChooseProgressFile(o.media);
+  bool timed = !o.timedemo.empty();
+  TimedemoClock clock;
+  if (timed) game->progressFile = TimedemoProgressFile(clock);
   GameEvents events(*game);
   r3d->core.sink = &events;
   std::signal(SIGINT, OnSignal);
@@ -72,13 +76,19 @@ int RunGame(int argc, char** argv, const Edition& edition) {
 
   if (!StartUp(*game)) {
     std::cerr << edition.name << ": the engine could not start: " << r3d->engine.LastError() << "\n";
+    if (timed) EndTimedemo(clock);
     return 1;
   }
   long passes = 0;
+  if (timed && o.frames < 0) o.frames = r3d->core.script.LastPass() + 1;
+  if (timed) StartTimedemo(clock, game->s);
   while (game->s.running && (o.frames < 0 || passes < o.frames) && !g_signal) {
+    if (timed) StartTimedPass(clock);
     MainLoopPass(*game);
+    if (timed) EndTimedPass(clock, game->s);
     ++passes;
   }
+  if (timed) std::cout << TimedemoSummary(clock, o.timedemo) << std::endl;
 
   int status = 0;
   if (!o.screenshot.empty()) {
@@ -106,6 +116,7 @@ int RunGame(int argc, char** argv, const Edition& edition) {
     }
   }
   ShutDown(*game);
+  if (timed) EndTimedemo(clock);
   if (g_signal) return 128 + int(g_signal);
   return status;
 }

@@ -143,7 +143,7 @@ TEST_F(Services, MeshesCloneMoveAndRemove) {
   EXPECT_EQ(r.core.world.meshes.size(), 1u);
 }
 
-TEST_F(Services, SoundsPlayRestartLoopAndStop) {
+TEST_F(Services, SoundsPlayOnLoopAndStop) {
   ASSERT_GE(r.soundlib.Load("s", P("blip.wav"), 2, 0), 0);
   const Sound& s = r.core.world.sounds.Find("s")->item;
   EXPECT_NEAR(s.data->seconds, 0.5, 1e-9);
@@ -153,13 +153,27 @@ TEST_F(Services, SoundsPlayRestartLoopAndStop) {
   EXPECT_EQ(s.volume, 10000);
   r.soundlib.Play(0, 0);
   EXPECT_TRUE(s.playing);
+  const double started = s.startedAt;
+  for (int i = 0; i < 10; ++i) {  // asked for on ten passes in a row, as a message's chime is
+    r.pipeline.BeginFrame();
+    r.soundlib.Play(0, 0);
+  }
+  EXPECT_EQ(s.playCount, 11u);
+  EXPECT_EQ(s.starts, 1u) << "a sound still playing plays on";
+  EXPECT_EQ(s.startedAt, started);
+  for (int i = 0; i < 30; ++i) r.pipeline.BeginFrame();
+  EXPECT_FALSE(s.playing) << "a one-shot ends when its length has passed, counted from its one start";
   r.soundlib.Play(0, 0);
-  EXPECT_EQ(s.playCount, 2u) << "playing again restarts";
-  for (int i = 0; i < 40; ++i) r.pipeline.BeginFrame();
-  EXPECT_FALSE(s.playing) << "a one-shot ends when its length has passed";
+  EXPECT_EQ(s.starts, 2u) << "a finished sound starts again";
+  r.soundlib.StopAll();
   r.soundlib.Play(-1, 0);
-  for (int i = 0; i < 40; ++i) r.pipeline.BeginFrame();
+  EXPECT_EQ(s.starts, 3u) << "a stopped sound starts again";
+  for (int i = 0; i < 40; ++i) {
+    r.pipeline.BeginFrame();
+    r.soundlib.Play(-1, 0);
+  }
   EXPECT_TRUE(s.playing && s.looping);
+  EXPECT_EQ(s.starts, 3u) << "a looping sound keeps looping";
   r.soundlib.StopAll();
   EXPECT_FALSE(s.playing);
   EXPECT_LT(r.soundlib.Load("s", P("missing.wav"), 2, 0), 0);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
@@ -232,6 +234,46 @@ TEST_F(RenderTest, LightAndFogShadeMeshes) {
   r3d().pipeline.SetFog({0, 0, 180, 255}, 0, 0, 10, 100, 0);
   Frame();
   EXPECT_TRUE(Near(Pixel(ScreenX(0), ScreenY(0)), {0, 0, 180}));
+}
+
+TEST_F(RenderTest, LitModelKeepsItsTextureColoursWhereTheEnemiesPass) {
+  // The level's light and material: a white point light at the origin, no ambient,
+  // a faint glow, white diffuse and white specular colours.
+  const Rgb a{150, 120, 60}, b{90, 140, 170};
+  const Rgb top{std::max(a.r, b.r), std::max(a.g, b.g), std::max(a.b, b.b)};
+  // Near the middle of the view, where the light is closest, at the depths enemies keep.
+  const engine::Vec3 places[] = {{0, 0, 190}, {-10, 5, 200}, {25, -15, 215}, {-60, 40, 205}};
+  for (const auto& p : places) {
+    SetUp();
+    r3d().lightLib.Create("light", 1500, 1, 0, 0, 0);
+    ASSERT_GE(r3d().textureLib.Load("hull", Bmp("hull.bmp", 64, 64, {a, a, b, b})), 0);
+    Cube("sub", p, 8.0f, {40, 40, 40, 255});
+    r3d().materialLib.SetColor1({0, 0, 0, 255});
+    r3d().materialLib.SetColor2({255, 255, 255, 255});
+    r3d().materialLib.SetColor4({255, 255, 255, 255});
+    auto& mesh = world().meshes.Find("sub")->item;
+    mesh.texture = "hull";
+    for (const engine::Vec3 turn : {engine::Vec3{0, 0, 0}, {30, 40, 0}, {-35, -25, 15}}) {  // faces towards light and eye
+      mesh.rotation = turn;
+      Frame();
+      SCOPED_TRACE(testing::Message() << "model at (" << p.x << ", " << p.y << ", " << p.z << ") turned (" << turn.x
+                                      << ", " << turn.y << ", " << turn.z << ")");
+      int lit = 0, over = 0;
+      Rgb worst;
+      for (int y = ScreenY(p.y) - 40; y <= ScreenY(p.y) + 40; ++y)
+        for (int x = ScreenX(p.x) - 40; x <= ScreenX(p.x) + 40; ++x) {
+          Rgb c = Pixel(x, y);
+          lit += c.r + c.g + c.b > 60;
+          if (c.r > top.r + 6 || c.g > top.g + 6 || c.b > top.b + 6) {
+            ++over;
+            worst = c;
+          }
+        }
+      EXPECT_GT(lit, 400) << "the model is lit";
+      EXPECT_EQ(over, 0) << "pixels brighter than any texel, as (" << worst.r << ", " << worst.g << ", " << worst.b
+                         << ")";
+    }
+  }
 }
 
 TEST_F(RenderTest, ScreenshotIsThePresentedFrame) {

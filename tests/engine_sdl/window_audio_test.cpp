@@ -79,8 +79,8 @@ TEST(SdlAudio, AttenuationMapsToMixerVolume) {
 }
 
 // A short silent PCM wave, as the engine loads it.
-std::shared_ptr<const engine::SoundData> Wave(const fs::path& path) {
-  const std::uint32_t samples = 22050;  // one second, 8-bit mono
+std::shared_ptr<const engine::SoundData> Wave(const fs::path& path, std::uint32_t samples = 22050) {
+  // 22050 samples are one second, 8-bit mono
   std::ofstream f(path, std::ios::binary);
   auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
@@ -92,7 +92,7 @@ std::shared_ptr<const engine::SoundData> Wave(const fs::path& path) {
   return engine::LoadWave(path.string());
 }
 
-TEST(SdlAudio, OneVoicePerSoundRestartStopAllAndRemove) {
+TEST(SdlAudio, OneVoicePerSoundStartStopAllAndRemove) {
   auto r = StartWindow(1, false);
   auto& b = *r->core.backend;
   fs::path file = fs::temp_directory_path() / ("quorl-beep-" + std::to_string(getpid()) + ".wav");
@@ -101,7 +101,7 @@ TEST(SdlAudio, OneVoicePerSoundRestartStopAllAndRemove) {
   ASSERT_TRUE(a.data);
   a.looping = true;
   b.SoundPlay(1, a);
-  b.SoundPlay(1, a);  // the same voice starts again
+  b.SoundPlay(1, a);  // a start the engine asks for uses the same voice again
   EXPECT_EQ(Mix_Playing(-1), 1);
   b.SoundPlay(2, c);
   EXPECT_EQ(Mix_Playing(-1), 2);
@@ -114,6 +114,37 @@ TEST(SdlAudio, OneVoicePerSoundRestartStopAllAndRemove) {
   EXPECT_EQ(Mix_Playing(-1), 0);
   b.SoundPlay(3, c);  // its channel is used again
   EXPECT_EQ(Mix_Playing(-1), 1);
+  r->engine.Shutdown();
+  fs::remove(file);
+}
+
+int finished = 0;  // voices the mixer ended or cut off
+
+TEST(SdlAudio, AChimeAskedForOnTenPassesIsHeardOnceWholeAndAgainAfterItEnds) {
+  auto r = StartWindow(1, false);
+  ASSERT_TRUE(Mix_QuerySpec(nullptr, nullptr, nullptr));
+  fs::path file = fs::temp_directory_path() / ("quorl-chime-" + std::to_string(getpid()) + ".wav");
+  ASSERT_TRUE(Wave(file, 4410));  // 0.2 s
+  ASSERT_GE(r->soundlib.Load("mes", file.string(), 2, 0), 0);
+  finished = 0;
+  Mix_ChannelFinished([](int) { ++finished; });
+  for (int pass = 0; pass < 10; ++pass) {  // 160 ms of engine time, the chime still plays
+    r->pipeline.BeginFrame();
+    r->soundlib.Select("mes");
+    r->soundlib.Play(0, 0);
+    r->pipeline.EndFrame();
+  }
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_EQ(finished, 0) << "its voice was cut off and started again";
+  for (int pass = 0; pass < 5; ++pass) {  // past its end in engine time
+    r->pipeline.BeginFrame();
+    r->pipeline.EndFrame();
+  }
+  for (int waited = 0; Mix_Playing(-1) && waited < 2000; waited += 10) SDL_Delay(10);  // and on the device
+  EXPECT_EQ(finished, 1) << "heard once, to its end";
+  r->soundlib.Play(0, 0);
+  EXPECT_EQ(Mix_Playing(-1), 1) << "a finished chime starts again";
+  Mix_ChannelFinished(nullptr);
   r->engine.Shutdown();
   fs::remove(file);
 }

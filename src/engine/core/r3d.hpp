@@ -159,7 +159,7 @@ class SoundLib {
   explicit SoundLib(Core& c) : core_(c) {}
   int Load(const std::string& name, const std::string& path, int a = 2, int b = 0);
   void Select(const std::string& name);
-  void Play(int loop, int mode);  // 0 once, -1 looping; a playing sound restarts
+  void Play(int loop, int mode);  // 0 once, -1 looping; a sound still playing plays on
   void SetVolume(int attenuation);
   void StopAll();
   void Remove();

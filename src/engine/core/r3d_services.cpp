@@ -88,10 +88,14 @@ void SoundLib::Select(const std::string& name) { core_.currentSound = core_.worl
 void SoundLib::Play(int loop, int) {
   Sound* s = Current();
   if (!s || !s->data) return;
+  ++s->playCount;
+  // A sound still playing plays on, as the sound cards' mixers did: a chime
+  // asked for on every frame of a stretch is heard once, whole.
+  if (s->playing) return;
   s->playing = true;
   s->looping = loop == -1;
   s->startedAt = core_.now;
-  ++s->playCount;
+  ++s->starts;
   if (core_.backend) core_.backend->SoundPlay(core_.currentSound, *s);
 }
 

@@ -136,8 +136,9 @@ struct Sound {
   bool playing = false;
   bool looping = false;
   int volume = 0;          // attenuation, hundredths of a decibel
-  double startedAt = 0;    // engine clock, ms
-  std::uint64_t playCount = 0;  // bumps on every start, so a backend sees restarts
+  double startedAt = 0;    // engine clock, ms, of the last start from the beginning
+  std::uint64_t playCount = 0;  // every Play the game asked for
+  std::uint64_t starts = 0;     // how many of them started the sound from the beginning
 };
 
 struct Text {

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kMaxLights = 4;
 
-const char* kQuadVertex = R"(#version 330 core
+const char* kQuadVertex = R"(
 layout(location = 0) in vec2 corner;
 uniform vec4 rect;    // x, y, width, height in screen pixels, y down
 uniform vec4 uvRect;  // u0, v0, u1, v1
@@ -29,7 +29,7 @@ void main() {
 }
 )";
 
-const char* kQuadFragment = R"(#version 330 core
+const char* kQuadFragment = R"(
 uniform sampler2D picture;
 uniform vec4 tint;  // colour multiplier, alpha = opacity
 in vec2 uv;
@@ -40,9 +40,22 @@ void main() {
 }
 )";
 
+// Opaque pictures at their own colours: a plain texture read, which the
+// software rasteriser draws on a much faster path than a multiply.
+const char* kCopyFragment = R"(
+uniform sampler2D picture;
+in vec2 uv;
+out vec4 colour;
+void main() { colour = texture(picture, uv); }
+)";
+
 // Lit per vertex, as fixed-function pipelines of the game's time did: the
 // pixel stage only modulates the texture, which keeps software rendering fast.
-const char* kMeshVertex = R"(#version 330 core
+// No specular term: those pipelines added one only when asked, and with the
+// level's white specular colour and the light right beside the models it
+// blew their middles out to white. A lit pixel is thus never brighter than
+// its texel (fog aside).
+const char* kMeshVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 texCoord;
@@ -52,7 +65,6 @@ uniform mat4 viewProj;
 uniform vec3 ambient;   // material ambient times the scene's ambient
 uniform vec3 diffuse;
 uniform vec3 emissive;
-uniform vec3 specular;
 uniform int lightCount;
 uniform vec4 lightPos[4];  // xyz, range
 uniform vec3 lightColor[4];
@@ -69,7 +81,6 @@ void main() {
   vec3 v = normalize(eye - w.xyz);
   if (dot(n, v) < 0.0) n = -n;  // both sides of a face are lit as its visible side
   vec3 lit = ambient + emissive;
-  vec3 shine = vec3(0.0);
   for (int i = 0; i < lightCount; ++i) {
     vec3 d = lightPos[i].xyz - w.xyz;
     float dist = length(d);
@@ -78,19 +89,18 @@ void main() {
     float nl = dot(n, l);
     if (nl <= 0.0) continue;
     lit += diffuse * lightColor[i] * nl;
-    shine += specular * lightColor[i] * pow(max(dot(n, normalize(l + v)), 0.0), 16.0);
   }
   lit = min(lit, vec3(1.0));
   float f = 1.0;  // linear fog on view depth
   if (fog.z > 0.5) f = clamp((fog.y - (w.z - fog.w)) / max(fog.y - fog.x, 1e-4), 0.0, 1.0);
   scale = lit * f;
-  offset = shine * f + fogColor * (1.0 - f);
+  offset = fogColor * (1.0 - f);
   uv = texCoord;
   gl_Position = viewProj * w;
 }
 )";
 
-const char* kMeshFragment = R"(#version 330 core
+const char* kMeshFragment = R"(
 uniform sampler2D picture;
 in vec3 scale;
 in vec3 offset;
@@ -139,6 +149,10 @@ bool GlRenderer::Start(const std::string& mediaDir, bool verbose, std::string& e
   if (!quadProgram_) return false;
   meshProgram_ = LinkProgram(kMeshVertex, kMeshFragment, error);
   if (!meshProgram_) return false;
+  copyProgram_ = LinkProgram(kQuadVertex, kCopyFragment, error);
+  if (!copyProgram_) return false;
+  c_.rect = glGetUniformLocation(copyProgram_, "rect");
+  c_.uvRect = glGetUniformLocation(copyProgram_, "uvRect");
   q_.rect = glGetUniformLocation(quadProgram_, "rect");
   q_.uvRect = glGetUniformLocation(quadProgram_, "uvRect");
   q_.tint = glGetUniformLocation(quadProgram_, "tint");
@@ -148,7 +162,6 @@ bool GlRenderer::Start(const std::string& mediaDir, bool verbose, std::string& e
   m_.ambient = glGetUniformLocation(meshProgram_, "ambient");
   m_.diffuse = glGetUniformLocation(meshProgram_, "diffuse");
   m_.emissive = glGetUniformLocation(meshProgram_, "emissive");
-  m_.specular = glGetUniformLocation(meshProgram_, "specular");
   m_.lightCount = glGetUniformLocation(meshProgram_, "lightCount");
   m_.lightPos = glGetUniformLocation(meshProgram_, "lightPos");
   m_.lightColor = glGetUniformLocation(meshProgram_, "lightColor");
@@ -196,22 +209,30 @@ void GlRenderer::Shutdown() {
   glDeleteBuffers(1, &quadVbo_);
   glDeleteVertexArrays(1, &quadVao_);
   glDeleteProgram(quadProgram_);
+  glDeleteProgram(copyProgram_);
   glDeleteProgram(meshProgram_);
 }
 
 void GlRenderer::DrawQuad(GLuint texture, GLuint sampler, float x, float y, float w, float h, const float uv[4],
                           const float tint[4]) {
+  // An untinted opaque quad is a plain copy of its texels.
+  bool copy = !blending_ && tint[0] == 1.0f && tint[1] == 1.0f && tint[2] == 1.0f && tint[3] == 1.0f;
+  GLuint program = copy ? copyProgram_ : quadProgram_;
+  if (program != usedProgram_) {
+    glUseProgram(program);
+    usedProgram_ = program;
+  }
   glBindTexture(GL_TEXTURE_2D, texture);
   glBindSampler(0, sampler);
-  glUniform4f(q_.rect, x, y, w, h);
-  glUniform4fv(q_.uvRect, 1, uv);
-  glUniform4fv(q_.tint, 1, tint);
+  glUniform4f(copy ? c_.rect : q_.rect, x, y, w, h);
+  glUniform4fv(copy ? c_.uvRect : q_.uvRect, 1, uv);
+  if (!copy) glUniform4fv(q_.tint, 1, tint);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 void GlRenderer::DrawImages(const std::vector<const Image*>& images) {
   if (images.empty()) return;
-  glUseProgram(quadProgram_);
+  usedProgram_ = 0;
   glBindVertexArray(quadVao_);
   for (const Image* img : images) {
     GLuint tex = cache_.Texture(img->pixels);
@@ -314,11 +335,10 @@ void GlRenderer::DrawMeshes(const World& world) {
     glUniformMatrix4fv(m_.model, 1, GL_FALSE, glm::value_ptr(model));
     glUniformMatrix3fv(m_.normal, 1, GL_FALSE, glm::value_ptr(normal));
     glm::vec3 ambient = Rgb(mat->ambient) * sceneAmbient, diffuse = Rgb(mat->diffuse),
-              emissive = Rgb(mat->emissive), specular = Rgb(mat->specular);
+              emissive = Rgb(mat->emissive);
     glUniform3fv(m_.ambient, 1, &ambient[0]);
     glUniform3fv(m_.diffuse, 1, &diffuse[0]);
     glUniform3fv(m_.emissive, 1, &emissive[0]);
-    glUniform3fv(m_.specular, 1, &specular[0]);
     glBindTexture(GL_TEXTURE_2D, tex);
     glBindSampler(0, repeat_);
     glBindVertexArray(gpu->vao);
@@ -389,7 +409,7 @@ void GlRenderer::Draw(const World& world, const std::vector<Text>& texts, const 
   if (!texts.empty()) {
     glEnable(GL_BLEND);
     blending_ = true;
-    glUseProgram(quadProgram_);
+    usedProgram_ = 0;
     glBindVertexArray(quadVao_);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     const float uv[4] = {0, 0, 1, 1}, tint[4] = {1, 1, 1, 1};

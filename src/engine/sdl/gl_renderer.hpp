@@ -37,7 +37,8 @@ class GlRenderer {
   void DrawQuad(GLuint texture, GLuint sampler, float x, float y, float w, float h, const float uv[4],
                 const float tint[4]);
 
-  GLuint quadProgram_ = 0, meshProgram_ = 0;
+  GLuint quadProgram_ = 0, copyProgram_ = 0, meshProgram_ = 0;
+  GLuint usedProgram_ = 0;  // the quad program bound last
   GLuint quadVao_ = 0, quadVbo_ = 0;
   GLuint white_ = 0;
   GLuint nearest_ = 0, linear_ = 0, repeat_ = 0;
@@ -45,7 +46,10 @@ class GlRenderer {
     GLint rect, uvRect, tint;
   } q_{};
   struct {
-    GLint model, normal, viewProj, ambient, diffuse, emissive, specular, lightCount, lightPos, lightColor, eye, fog,
+    GLint rect, uvRect;
+  } c_{};
+  struct {
+    GLint model, normal, viewProj, ambient, diffuse, emissive, lightCount, lightPos, lightColor, eye, fog,
         fogColor;
   } m_{};
   GlCache cache_;

@@ -116,7 +116,9 @@ void SdlAudio::ApplyVolume(Voice& v, const Sound& sound) {
 void SdlAudio::Play(int id, const Sound& sound) {
   Voice* v = VoiceFor(id, sound);
   if (!v) return;
-  Mix_HaltChannel(v->channel);  // a replay starts from the beginning
+  // The device runs a buffer behind the engine's clock: a start the engine asks
+  // for after the sound ended there begins anew from the first sample.
+  Mix_HaltChannel(v->channel);
   ApplyVolume(*v, sound);
   Mix_PlayChannel(v->channel, v->chunk, sound.looping ? -1 : 0);
   if (paused_) Mix_Pause(v->channel);

@@ -10,7 +10,8 @@
 
 namespace quorl::engine {
 
-// The speakers: one mixer channel per sound, so a replay restarts that voice.
+// The speakers: one mixer channel per sound. The engine asks for a start only
+// when the sound is not playing (a sound played again while it plays plays on).
 class SdlAudio {
  public:
   SdlAudio() = default;
