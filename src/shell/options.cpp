@@ -74,20 +74,21 @@ int ParseOptions(int argc, char** argv, const Edition& edition, Options& o) {
   RawOptions raw;
   CLI::App app{"Quorl: a side-view submarine action game (" + edition.name + " edition)", edition.name};
   app.set_version_flag("--version", edition.name + " " QUORL_VERSION);
-  app.add_option("--media", o.media, "media folder (default: media beside the executable, else the installed media folder)");
+  app.add_option("--media", o.media, "media folder (default: media beside the executable, else the installed media folder)")->type_name("DIR");
   app.add_flag("--headless", o.headless, "no window, no GPU, no sound device");
-  app.add_option("--frames", raw.frames, "end after N passes of the main loop");
-  app.add_option("--dt", raw.dt, "simulated clock: every pass lasts MS milliseconds (above 0, at most 3600000)");
-  app.add_option("--input", o.input, "scripted input file");
-  app.add_option("--record", o.record, "write every key, pointer and close event as an input script");
-  app.add_option("--dump-state", o.dumpState, "write the game state and scene as JSON at exit");
-  app.add_option("--screenshot", o.screenshot, "save the last frame as PNG at exit");
-  app.add_option("--scale", raw.scale, "integer window scale, 1 to 8");
+  app.add_option("--frames", raw.frames, "end after N passes of the main loop")->type_name("N");
+  app.add_option("--dt", raw.dt, "simulated clock: every pass lasts MS milliseconds (above 0, at most 3600000)")->type_name("MS");
+  app.add_option("--input", o.input, "scripted input file")->type_name("FILE");
+  app.add_option("--record", o.record, "write every key, pointer and close event as an input script")->type_name("FILE");
+  app.add_option("--dump-state", o.dumpState, "write the game state and scene as JSON at exit")->type_name("FILE");
+  app.add_option("--screenshot", o.screenshot, "save the last frame as PNG at exit")->type_name("FILE");
+  app.add_option("--scale", raw.scale, "integer window scale, 1 to 8")->type_name("N");
   app.add_flag("--fullscreen", o.fullscreen, "desktop fullscreen, 4:3 with black bars");
-  app.add_flag("--uncapped", o.uncapped, "no vsync and no frame cap");
+  app.add_flag("--uncapped", o.uncapped, "no vsync and no pacing: as fast as it can");
   app.add_flag("--mute", o.mute, "no sound output");
   app.add_option("--timedemo", o.timedemo, "play a recorded demo as fast as it can be drawn and time it")
-      ->check(CLI::ExistingFile);
+      ->check(CLI::ExistingFile)
+      ->type_name("FILE");
   app.add_flag("--verbose", o.verbose, "print warnings about media and the engine");
   try {
     app.parse(argc, argv);
