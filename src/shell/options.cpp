@@ -87,7 +87,7 @@ int ParseOptions(int argc, char** argv, const Edition& edition, Options& o) {
   app.add_flag("--uncapped", o.uncapped, "no vsync and no pacing: as fast as it can");
   app.add_flag("--mute", o.mute, "no sound output");
   app.add_option("--timedemo", o.timedemo, "play a recorded demo as fast as it can be drawn and time it")
-      ->check(CLI::ExistingFile)
+      ->check(CLI::Validator(CLI::ExistingFile).description(""))
       ->type_name("FILE");
   app.add_flag("--verbose", o.verbose, "print warnings about media and the engine");
   try {
