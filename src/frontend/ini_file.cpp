@@ -14,13 +14,7 @@ namespace quorl {
 
 namespace {
 
-std::string Trim(const std::string& t) {
-  auto blank = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\r'; };
-  std::size_t a = 0, b = t.size();
-  while (a < b && blank(static_cast<unsigned char>(t[a]))) ++a;
-  while (b > a && blank(static_cast<unsigned char>(t[b - 1]))) --b;
-  return t.substr(a, b - a);
-}
+std::string Trim(const std::string& t) { return TrimIniBlanks(t); }
 
 bool SameName(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -111,6 +105,14 @@ std::filesystem::path FollowLinks(std::filesystem::path p) {
 }
 
 }  // namespace
+
+std::string TrimIniBlanks(const std::string& t) {
+  auto blank = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  std::size_t a = 0, b = t.size();
+  while (a < b && blank(static_cast<unsigned char>(t[a]))) ++a;
+  while (b > a && blank(static_cast<unsigned char>(t[b - 1]))) --b;
+  return t.substr(a, b - a);
+}
 
 std::string IniTempPath(const std::string& path) { return path + ".tmp"; }
 

@@ -22,6 +22,9 @@ std::string ReadIniValue(const std::string& path, const std::string& section, co
 bool WriteIniValues(const std::string& path, const std::string& section,
                     const std::vector<std::pair<std::string, std::string>>& values);
 
+// The text without blanks (spaces, tabs, a CR) at either end.
+std::string TrimIniBlanks(const std::string& text);
+
 // The temporary file a write goes through.
 std::string IniTempPath(const std::string& path);
 

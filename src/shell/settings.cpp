@@ -13,13 +13,7 @@ namespace quorl {
 
 namespace {
 
-std::string Trim(const std::string& t) {
-  auto blank = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\r'; };
-  std::size_t a = 0, b = t.size();
-  while (a < b && blank(static_cast<unsigned char>(t[a]))) ++a;
-  while (b > a && blank(static_cast<unsigned char>(t[b - 1]))) --b;
-  return t.substr(a, b - a);
-}
+std::string Trim(const std::string& t) { return TrimIniBlanks(t); }
 
 // "0   # off" is 0: a '#' or ';' after a blank starts a comment.
 std::string StripComment(const std::string& value) {
