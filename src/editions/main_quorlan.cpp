@@ -1,4 +1,11 @@
 #include "editions/edition.hpp"
 #include "shell/run.hpp"
 
-int main(int argc, char** argv) { return quorl::RunGame(argc, argv, quorl::Quorlan()); }
+#include "shell/windows_console.hpp"
+
+int main(int argc, char** argv) {
+#ifdef _WIN32
+  quorl::WindowsConsole console(quorl::Quorlan().name);
+#endif
+  return quorl::RunGame(argc, argv, quorl::Quorlan());
+}

@@ -70,7 +70,11 @@ bool WriteDurably(const std::string& path, const std::string& text) {
   if (!f) return false;
   bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
   ok = std::fflush(f) == 0 && ok;
+#ifdef _WIN32
+  ok = ::_commit(::_fileno(f)) == 0 && ok;
+#else
   ok = ::fsync(::fileno(f)) == 0 && ok;
+#endif
   ok = std::fclose(f) == 0 && ok;
   return ok;
 }

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "shell/windows_console.hpp"
+
 #ifndef QUORL_VERSION
 #define QUORL_VERSION "dev"
 #endif
@@ -11,6 +13,9 @@
 namespace quorl {
 
 std::string ExecutableDir() {
+#ifdef _WIN32
+  return WindowsExecutableDir();
+#endif
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return ".";

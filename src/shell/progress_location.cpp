@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "shell/windows_console.hpp"
+
 namespace fs = std::filesystem;
 
 namespace quorl {
@@ -26,6 +28,11 @@ std::string ChooseProgressFile(const std::string& mediaDir, bool mediaWritable, 
 }
 
 std::string ChooseProgressFile(const std::string& mediaDir) {
+#ifdef _WIN32
+  // Windows keeps each player's files under %APPDATA%.
+  std::string appData = WindowsAppData();
+  return ChooseProgressFile(mediaDir, WindowsFolderWritable(mediaDir), appData.c_str(), nullptr);
+#endif
   bool writable = ::access(mediaDir.c_str(), W_OK) == 0;
   return ChooseProgressFile(mediaDir, writable, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
