@@ -21,10 +21,13 @@ foreach(edition quorlan quorlcz)
   target_sources(${edition} PRIVATE ${QUORL_RC})
   # SDL must not replace main: the game's own main runs.
   target_compile_definitions(${edition} PRIVATE SDL_MAIN_HANDLED)
-  target_link_options(${edition} PRIVATE -static -mwindows)
+  target_link_options(${edition} PRIVATE -static -mwindows $<$<CONFIG:Release>:-s>)
   # Assimp links a bare -lminizip -lz.
   target_link_directories(${edition} PRIVATE ${QUORL_WIN_DEPS}/lib)
 endforeach()
 set_source_files_properties(${QUORL_RC} PROPERTIES
   OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/packaging/windows/quorl.ico;${CMAKE_SOURCE_DIR}/packaging/windows/quorl.manifest")
 target_compile_definitions(quorl_sdl PRIVATE SDL_MAIN_HANDLED)
+# CLI11 would check --input through std::filesystem, which reads a plain string
+# in the C locale there; its stat() takes the UTF-8 the manifest asks for.
+target_compile_definitions(quorl_game PRIVATE CLI11_HAS_FILESYSTEM=0)

@@ -9,6 +9,8 @@
 #include <optional>
 #include <unistd.h>
 
+#include "engine/core/utf8_path.hpp"
+
 namespace quorl {
 
 namespace {
@@ -58,7 +60,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 bool ReadWhole(const std::string& path, std::string& text) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  if (!std::filesystem::is_regular_file(engine::Utf8Path(path), ec)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -148,13 +150,13 @@ bool WriteIniValues(const std::string& path, const std::string& section,
   std::string temp = IniTempPath(path);
   if (!WriteDurably(temp, out)) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(temp, ec)) std::filesystem::remove(temp, ec);
+    if (!std::filesystem::is_directory(engine::Utf8Path(temp), ec)) std::filesystem::remove(engine::Utf8Path(temp), ec);
     return false;
   }
   std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
+  std::filesystem::rename(engine::Utf8Path(temp), engine::Utf8Path(path), ec);
   if (ec) {
-    std::filesystem::remove(temp, ec);
+    std::filesystem::remove(engine::Utf8Path(temp), ec);
     return false;
   }
   return true;
