@@ -55,15 +55,20 @@ WindowsConsole::WindowsConsole(std::string title) : title_(std::move(title)) {
   captured_->err = std::cerr.rdbuf(captured_->text.rdbuf());
 }
 
-WindowsConsole::~WindowsConsole() {
-  if (!captured_) return;
+WindowsConsole::~WindowsConsole() { Done(0); }
+
+int WindowsConsole::Done(int status) {
+  if (!captured_) return status;
   std::cout.rdbuf(captured_->out);
   std::cerr.rdbuf(captured_->err);
   std::string text = captured_->text.str();
   delete captured_;
+  captured_ = nullptr;
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  if (text.empty()) return;
-  MessageBoxW(nullptr, Wide(text).c_str(), Wide(title_).c_str(), MB_OK | MB_ICONINFORMATION);
+  if (text.empty()) return status;
+  UINT icon = status == 0 ? MB_ICONINFORMATION : MB_ICONERROR;
+  MessageBoxW(nullptr, Wide(text).c_str(), Wide(title_).c_str(), MB_OK | icon);
+  return status;
 }
 
 std::string WindowsExecutableDir() {

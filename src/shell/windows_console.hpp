@@ -11,6 +11,8 @@ class WindowsConsole {
  public:
   explicit WindowsConsole(std::string title);
   ~WindowsConsole();
+  // Shows what was kept back, as an error when the status says so; returns the status.
+  int Done(int status);
   WindowsConsole(const WindowsConsole&) = delete;
   WindowsConsole& operator=(const WindowsConsole&) = delete;
 
