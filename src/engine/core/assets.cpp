@@ -5,14 +5,14 @@
 #include <assimp/scene.h>
 #include <stb/stb_image.h>
 
-#include "engine/core/utf8_path.hpp"
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include "engine/core/utf8_path.hpp"
 
 namespace fs = std::filesystem;
 
