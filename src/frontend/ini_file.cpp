@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/utf8_path.hpp"
+
 namespace quorl {
 
 namespace {
@@ -72,7 +74,7 @@ bool StripByteOrderMark(std::string& text) {
 
 bool ReadWhole(const std::string& path, std::string& text) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  if (!std::filesystem::is_regular_file(engine::Utf8Path(path), ec)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -84,10 +86,19 @@ bool ReadWhole(const std::string& path, std::string& text) {
 bool WriteDurably(const std::string& path, const std::string& text, std::optional<std::filesystem::perms> mode) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
+#ifdef _WIN32
+  bool ok = true;  // Windows keeps no such bits
+  (void)mode;
+#else
   bool ok = !mode || ::fchmod(::fileno(f), static_cast<::mode_t>(*mode)) == 0;
-  ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+#endif
+  ok = std::fwrite(text.data(), 1, text.size(), f) == text.size() && ok;
   ok = std::fflush(f) == 0 && ok;
+#ifdef _WIN32
+  ok = ::_commit(::_fileno(f)) == 0 && ok;
+#else
   ok = ::fsync(::fileno(f)) == 0 && ok;
+#endif
   ok = std::fclose(f) == 0 && ok;
   return ok;
 }
@@ -143,7 +154,7 @@ std::string ReadIniValue(const std::string& path, const std::string& section, co
 
 bool WriteIniValues(const std::string& path, const std::string& section,
                     const std::vector<std::pair<std::string, std::string>>& values) {
-  const std::string target = FollowLinks(path).string();
+  const std::string target = engine::PathUtf8(FollowLinks(engine::Utf8Path(path)));
   std::string text;
   ReadWhole(target, text);  // a missing file starts empty
   const bool mark = StripByteOrderMark(text);
@@ -196,15 +207,15 @@ bool WriteIniValues(const std::string& path, const std::string& section,
   std::error_code ec;
   // The new file keeps the permission bits of the one it replaces.
   std::optional<std::filesystem::perms> mode;
-  auto old = std::filesystem::status(target, ec);
+  auto old = std::filesystem::status(engine::Utf8Path(target), ec);
   if (!ec && std::filesystem::is_regular_file(old)) mode = old.permissions() & std::filesystem::perms::mask;
   if (!WriteDurably(temp, out, mode)) {
-    if (!std::filesystem::is_directory(temp, ec)) std::filesystem::remove(temp, ec);
+    if (!std::filesystem::is_directory(engine::Utf8Path(temp), ec)) std::filesystem::remove(engine::Utf8Path(temp), ec);
     return false;
   }
-  std::filesystem::rename(temp, target, ec);
+  std::filesystem::rename(engine::Utf8Path(temp), engine::Utf8Path(target), ec);
   if (ec) {
-    std::filesystem::remove(temp, ec);
+    std::filesystem::remove(engine::Utf8Path(temp), ec);
     return false;
   }
   return true;

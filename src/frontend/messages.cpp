@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/utf8_path.hpp"
 #include "frontend/frontend.hpp"
 #include "frontend/text_encoding.hpp"
 #include "shell/game.hpp"
@@ -32,7 +33,7 @@ void ReadMessageFile(Game& g, const std::string& extension) {
   }
   std::string path = g.Media(s.missionId + extension);
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return;  // no file, no messages
+  if (!std::filesystem::is_regular_file(engine::Utf8Path(path), ec)) return;  // no file, no messages
   std::ifstream in(path, std::ios::binary);
   std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 

@@ -2,6 +2,7 @@
 // best score, in mise.ini of the media folder.
 #include <filesystem>
 
+#include "engine/core/utf8_path.hpp"
 #include "frontend/frontend.hpp"
 #include "frontend/ini_file.hpp"
 #include "shell/game.hpp"
@@ -19,7 +20,7 @@ void ReadProgress(Game& g) {
   const std::string& path = g.progressFile;
   // A first start without the file would offer no mission at all.
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec) && !ec) WriteIniValues(path, "menu", {{"mise", "1"}, {"score", "0"}});
+  if (!std::filesystem::exists(engine::Utf8Path(path), ec) && !ec) WriteIniValues(path, "menu", {{"mise", "1"}, {"score", "0"}});
   std::string mise = ReadIniValue(path, "menu", "mise", kNotFound, kBuffer);
   std::string score = ReadIniValue(path, "menu", "score", kNotFound, kBuffer);
   g.s.savedBestScore = score;

@@ -13,6 +13,8 @@
 
 #include "shell/timedemo.hpp"
 
+#include "shell/windows_console.hpp"
+
 #ifndef QUORL_VERSION
 #define QUORL_VERSION "dev"
 #endif
@@ -64,6 +66,9 @@ std::string OneLine(const std::string& text) {
 }  // namespace
 
 std::string ExecutableDir() {
+#ifdef _WIN32
+  return WindowsExecutableDir();
+#endif
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return ".";

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "engine/core/utf8_path.hpp"
+#include "shell/windows_console.hpp"
+
 namespace fs = std::filesystem;
 
 namespace quorl {
@@ -13,19 +16,25 @@ std::string ChooseProgressFile(const std::string& mediaDir, bool mediaWritable, 
   std::string inMedia = mediaDir + "/mise.ini";
   if (mediaWritable) return inMedia;
   fs::path base;
-  if (xdgDataHome && *xdgDataHome) base = xdgDataHome;
-  else if (home && *home) base = fs::path(home) / ".local" / "share";
+  if (xdgDataHome && *xdgDataHome) base = engine::Utf8Path(xdgDataHome);
+  else if (home && *home) base = engine::Utf8Path(home) / ".local" / "share";
   else return inMedia;
   fs::path dir = base / "quorl";
   fs::path file = dir / "mise.ini";
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) return inMedia;
-  if (!fs::exists(file, ec) && fs::exists(inMedia, ec)) fs::copy_file(inMedia, file, ec);
-  return file.string();
+  fs::path media = engine::Utf8Path(inMedia);
+  if (!fs::exists(file, ec) && fs::exists(media, ec)) fs::copy_file(media, file, ec);
+  return engine::PathUtf8(file);
 }
 
 std::string ChooseProgressFile(const std::string& mediaDir) {
+#ifdef _WIN32
+  // Windows keeps each player's files under %APPDATA%.
+  std::string appData = WindowsAppData();
+  return ChooseProgressFile(mediaDir, WindowsFolderWritable(mediaDir), appData.c_str(), nullptr);
+#endif
   bool writable = ::access(mediaDir.c_str(), W_OK) == 0;
   return ChooseProgressFile(mediaDir, writable, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }

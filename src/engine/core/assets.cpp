@@ -13,6 +13,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/utf8_path.hpp"
+
 namespace fs = std::filesystem;
 
 namespace quorl::engine {
@@ -34,13 +36,13 @@ std::string ResolvePath(const std::string& raw) {
   std::string path = raw;
   std::replace(path.begin(), path.end(), '\\', '/');
   std::error_code ec;
-  if (fs::is_regular_file(path, ec)) return path;
-  fs::path p(path);
+  if (fs::is_regular_file(Utf8Path(path), ec)) return path;
+  fs::path p = Utf8Path(path);
   fs::path dir = p.parent_path().empty() ? fs::path(".") : p.parent_path();
-  std::string want = Lower(p.filename().string());
+  std::string want = Lower(PathUtf8(p.filename()));
   if (want.empty() || !fs::is_directory(dir, ec)) return "";
   for (const auto& entry : fs::directory_iterator(dir, ec)) {
-    if (Lower(entry.path().filename().string()) == want && entry.is_regular_file(ec)) return entry.path().string();
+    if (Lower(PathUtf8(entry.path().filename())) == want && entry.is_regular_file(ec)) return PathUtf8(entry.path());
   }
   return "";
 }

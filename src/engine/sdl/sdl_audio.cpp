@@ -18,7 +18,11 @@ class QuietStderr {
   explicit QuietStderr(bool quiet) {
     if (!quiet) return;
     saved_ = dup(2);
+#ifdef _WIN32
+    int null = open("NUL", O_WRONLY);
+#else
     int null = open("/dev/null", O_WRONLY);
+#endif
     if (saved_ >= 0 && null >= 0) dup2(null, 2);
     if (null >= 0) close(null);
   }
