@@ -7,7 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/utf8_path.hpp"
 #include "frontend/ini_file.hpp"
+#include "shell/windows_console.hpp"
 
 namespace quorl {
 
@@ -68,6 +70,10 @@ bool Take(Settings& s, const std::string& section, const std::string& key, const
 
 // The one place that knows where settings live (other systems keep them elsewhere).
 std::string ConfigFolder() {
+#ifdef _WIN32
+  std::string appData = WindowsAppData();
+  return appData.empty() ? "" : appData + "/quorl";
+#endif
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   if (xdg && *xdg == '/') return std::string(xdg) + "/quorl";
   const char* home = std::getenv("HOME");
@@ -84,9 +90,9 @@ Settings ReadSettings(const std::string& path, std::string& problem) {
   Settings s;
   problem.clear();
   std::error_code ec;
-  if (path.empty() || !std::filesystem::exists(path, ec)) return s;
+  if (path.empty() || !std::filesystem::exists(engine::Utf8Path(path), ec)) return s;
   std::ifstream in(path, std::ios::binary);
-  if (!in || !std::filesystem::is_regular_file(path, ec)) {
+  if (!in || !std::filesystem::is_regular_file(engine::Utf8Path(path), ec)) {
     problem = path + ": cannot be read, default settings used";
     return s;
   }
@@ -133,7 +139,7 @@ bool WriteSetting(const std::string& path, const std::string& section, const std
                   const std::string& value) {
   if (path.empty()) return false;
   std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  std::filesystem::create_directories(engine::Utf8Path(path).parent_path(), ec);
   return WriteIniValues(path, section, {{key, value}});
 }
 
