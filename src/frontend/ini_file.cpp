@@ -75,7 +75,7 @@ bool StripByteOrderMark(std::string& text) {
 bool ReadWhole(const std::string& path, std::string& text) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(engine::Utf8Path(path), ec)) return false;
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(engine::Utf8Path(path), std::ios::binary);
   if (!in) return false;
   text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return !in.bad();

@@ -34,7 +34,7 @@ void ReadMessageFile(Game& g, const std::string& extension) {
   std::string path = g.Media(s.missionId + extension);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(engine::Utf8Path(path), ec)) return;  // no file, no messages
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(engine::Utf8Path(path), std::ios::binary);
   std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
   // Old files are Windows-1250; the engine draws UTF-8.

@@ -91,7 +91,7 @@ Settings ReadSettings(const std::string& path, std::string& problem) {
   problem.clear();
   std::error_code ec;
   if (path.empty() || !std::filesystem::exists(engine::Utf8Path(path), ec)) return s;
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(engine::Utf8Path(path), std::ios::binary);
   if (!in || !std::filesystem::is_regular_file(engine::Utf8Path(path), ec)) {
     problem = path + ": cannot be read, default settings used";
     return s;

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/core/utf8_path.hpp"
 #include "shell/game_state.hpp"
 
 namespace quorl {
@@ -22,7 +23,7 @@ struct DemoHeader {
 
 // The "# edition", "# dt" and "# frames" lines a recorded demo starts with.
 bool ReadDemoHeader(const std::string& path, DemoHeader& h, std::string& error) {
-  std::ifstream in(path);
+  std::ifstream in(engine::Utf8Path(path));
   if (!in) {
     error = "cannot read " + path;
     return false;

@@ -58,9 +58,9 @@ constexpr std::size_t kMaxSoundFile = std::size_t(64) << 20;
 // The whole file, refused when larger than limit (bytes stays empty then).
 bool ReadFileBytes(const std::string& file, std::size_t limit, std::vector<std::uint8_t>& bytes) {
   std::error_code ec;
-  auto size = fs::file_size(file, ec);
+  auto size = fs::file_size(Utf8Path(file), ec);
   if (ec || size > limit) return false;
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(Utf8Path(file), std::ios::binary);
   if (!in) return false;
   bytes.resize(std::size_t(size));
   in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "engine/core/quote.hpp"
+#include "engine/core/utf8_path.hpp"
 
 namespace quorl::engine {
 
@@ -153,7 +154,7 @@ bool InputScript::Load(const std::string& path, std::string& error) {
     error = "input script " + ShortQuote(path, 60) + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(Utf8Path(path), std::ios::binary);
   if (!in) {
     error = "cannot read input script " + ShortQuote(path, 60);
     return false;
