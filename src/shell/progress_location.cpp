@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "shell/web_saves.hpp"
+
 namespace fs = std::filesystem;
 
 namespace quorl {
@@ -26,8 +28,13 @@ std::string ChooseProgressFile(const std::string& mediaDir, bool mediaWritable, 
 }
 
 std::string ChooseProgressFile(const std::string& mediaDir) {
+#ifdef __EMSCRIPTEN__
+  // The page's media are gone at the next load; the browser's storage is not.
+  return ChooseProgressFile(mediaDir, false, kWebSaveDir, nullptr);
+#else
   bool writable = ::access(mediaDir.c_str(), W_OK) == 0;
   return ChooseProgressFile(mediaDir, writable, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+#endif
 }
 
 }  // namespace quorl

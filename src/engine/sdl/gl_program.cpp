@@ -2,11 +2,21 @@
 
 namespace quorl::engine {
 
+const char* ShaderPrefix() {
+#ifdef __EMSCRIPTEN__
+  // highp everywhere: the same picture as the desktop's single precision.
+  return "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+#else
+  return "#version 330 core\n";
+#endif
+}
+
 namespace {
 
 GLuint Compile(GLenum kind, const char* source, std::string& error) {
   GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &source, nullptr);
+  const char* parts[] = {ShaderPrefix(), source};
+  glShaderSource(s, 2, parts, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);

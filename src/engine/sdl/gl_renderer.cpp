@@ -17,8 +17,7 @@ namespace {
 
 constexpr int kMaxLights = 4;
 
-const char* kQuadVertex = R"(#version 330 core
-layout(location = 0) in vec2 corner;
+const char* kQuadVertex = R"(layout(location = 0) in vec2 corner;
 uniform vec4 rect;    // x, y, width, height in screen pixels, y down
 uniform vec4 uvRect;  // u0, v0, u1, v1
 out vec2 uv;
@@ -29,8 +28,7 @@ void main() {
 }
 )";
 
-const char* kQuadFragment = R"(#version 330 core
-uniform sampler2D picture;
+const char* kQuadFragment = R"(uniform sampler2D picture;
 uniform vec4 tint;  // colour multiplier, alpha = opacity
 in vec2 uv;
 out vec4 colour;
@@ -42,8 +40,7 @@ void main() {
 
 // Lit per vertex, as fixed-function pipelines of the game's time did: the
 // pixel stage only modulates the texture, which keeps software rendering fast.
-const char* kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 position;
+const char* kMeshVertex = R"(layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 texCoord;
 uniform mat4 model;
@@ -90,8 +87,7 @@ void main() {
 }
 )";
 
-const char* kMeshFragment = R"(#version 330 core
-uniform sampler2D picture;
+const char* kMeshFragment = R"(uniform sampler2D picture;
 in vec3 scale;
 in vec3 offset;
 in vec2 uv;
