@@ -6,15 +6,17 @@ import json, os, select, subprocess, time
 
 
 class Chromium:
-    def __init__(self, profile, extra=()):
+    def __init__(self, profile, autoplay=True):
         to_browser_r, self._w = os.pipe()
         self._r, from_browser_w = os.pipe()
-        cmd = ['chromium', '--headless=new', '--enable-unsafe-swiftshader',
-               '--autoplay-policy=no-user-gesture-required', '--remote-debugging-pipe', '--no-first-run',
-               '--no-default-browser-check', '--user-data-dir=' + str(profile), '--window-size=1024,768']
+        cmd = ['chromium', '--headless=new', '--enable-unsafe-swiftshader', '--remote-debugging-pipe',
+               '--no-first-run', '--no-default-browser-check', '--user-data-dir=' + str(profile),
+               '--window-size=1024,768']
+        if autoplay:  # sound from the start, as after a player's first key
+            cmd.append('--autoplay-policy=no-user-gesture-required')
         if os.geteuid() == 0:
             cmd.append('--no-sandbox')  # chromium's sandbox refuses to run as root
-        cmd += list(extra) + ['about:blank']
+        cmd.append('about:blank')
 
         def fds():  # the protocol's pipes are the browser's file descriptors 3 and 4
             os.dup2(to_browser_r, 3)
