@@ -15,6 +15,7 @@
   var opened = performance.now();
   var timing = { firstFrameMs: null, frames: 0, fps: null };
   var fpsFrom = null;
+  var lastError = '';
   var fpsFromFrame = parseInt(params.get('fpsfrom') || '60', 10) || 60;
 
   document.title = edition === 'quorlcz' ? 'Quorl (česky)' : 'Quorl';
@@ -39,8 +40,9 @@
     canvas: canvas,
     arguments: list('args'),
     quorlFps: parseInt(params.get('fps') || '0', 10) || 0,
+    quorlTiming: timing,
     print: function (t) { console.log(t); },
-    printErr: function (t) { console.error(t); },
+    printErr: function (t) { lastError = t; console.error(t); },
     setStatus: function (text) {
       var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
       if (m) bar.style.width = (100 * m[1] / m[2]).toFixed(1) + '%';
@@ -91,6 +93,11 @@
           publish(path, '');
         }
       });
+      // The canvas is blank once the game has shut down: say why.
+      statusLine.textContent = status === 0 ? 'Quorl has ended. Reload the page to play again.'
+                                            : 'Quorl could not go on: ' + (lastError || 'see the console') + '.';
+      document.querySelector('#loading .bar').hidden = true;
+      document.getElementById('loading').classList.remove('done');
       var waitForSaves = function () {
         if (Module.quorlSyncing) { setTimeout(waitForSaves, 10); return; }
         publish('timing', JSON.stringify(timing));

@@ -149,7 +149,12 @@ void BrowserPass(void* arg) {
 
 int RunGame(int argc, char** argv, const Edition& edition) {
   auto run = std::make_unique<Run>();
-  if (int status = SetUp(argc, argv, edition, *run); status >= 0) return status;
+  if (int status = SetUp(argc, argv, edition, *run); status >= 0) {
+#ifdef __EMSCRIPTEN__
+    EM_ASM({ if (Module.quorlEnded) Module.quorlEnded($0); }, status);
+#endif
+    return status;
+  }
 #ifdef __EMSCRIPTEN__
   // Animation frames by default; the page may ask for a timer instead (a
   // headless browser under virtual time runs no animation frames).
