@@ -43,10 +43,16 @@
     quorlTiming: timing,
     print: function (t) { console.log(t); },
     printErr: function (t) { lastError = t; console.error(t); },
+    // The media package reports 'Downloading data... (loaded/total)'.
     setStatus: function (text) {
       var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
-      if (m) bar.style.width = (100 * m[1] / m[2]).toFixed(1) + '%';
-      if (text) statusLine.textContent = text.replace(/\s*\(.*\)$/, '\u2026');
+      if (m) {
+        bar.style.width = (100 * m[1] / m[2]).toFixed(1) + '%';
+        statusLine.textContent = 'Loading the media\u2026 ' + (m[1] / 1e6).toFixed(1) + ' of ' +
+          (m[2] / 1e6).toFixed(1) + ' MB';
+      } else if (text) {
+        statusLine.textContent = 'Loading\u2026';
+      }
     },
     preRun: [function () {
       var FS = Module.FS;
