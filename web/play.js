@@ -12,7 +12,6 @@
   var canvas = document.getElementById('canvas');
   var statusLine = document.getElementById('status');
   var bar = document.getElementById('progress');
-  var opened = performance.now();
   var timing = { firstFrameMs: null, frames: 0, fps: null };
   var fpsFrom = null;
   var lastError = '';
@@ -85,7 +84,8 @@
     postMainLoop: function () {
       var now = performance.now();
       timing.frames++;
-      if (timing.frames === 1) timing.firstFrameMs = Math.round(now - opened);
+      // performance.now() counts from the moment the page was opened.
+      if (timing.frames === 1) timing.firstFrameMs = Math.round(now);
       // The rate is taken after start-up (from frame fpsfrom on, 60 unless asked).
       if (timing.frames === fpsFromFrame) fpsFrom = now;
       else if (fpsFrom !== null) timing.fps = +((timing.frames - fpsFromFrame) * 1000 / (now - fpsFrom)).toFixed(1);

@@ -37,6 +37,9 @@ struct Run {
   std::unique_ptr<Game> game;
   std::unique_ptr<GameEvents> events;
   long passes = 0;
+#ifdef __EMSCRIPTEN__
+  std::string savesSeen;  // the saved files as last written to browser storage
+#endif
 };
 
 // Command line, engine and game up to the first pass. Returns -1 to go on, else the exit status.
@@ -135,12 +138,12 @@ int Finish(Run& run) {
 void BrowserPass(void* arg) {
   auto* run = static_cast<Run*>(arg);
   bool more = OnePass(*run);
-  SyncSavesIfChanged();
+  SyncSavesIfChanged(run->savesSeen);
   if (more) return;
   emscripten_cancel_main_loop();
   int status = Finish(*run);
+  SyncSavesIfChanged(run->savesSeen);
   delete run;
-  SyncSavesIfChanged();
   EM_ASM({ if (Module.quorlEnded) Module.quorlEnded($0); }, status);
 }
 #endif
@@ -156,8 +159,8 @@ int RunGame(int argc, char** argv, const Edition& edition) {
     return status;
   }
 #ifdef __EMSCRIPTEN__
-  // Animation frames by default; the page may ask for a timer instead (a
-  // headless browser under virtual time runs no animation frames).
+  // Animation frames by default; the page may ask for a timer instead, so
+  // that scripted replays run faster than the screen's rate.
   int fps = EM_ASM_INT({ return Module.quorlFps | 0; });
   emscripten_set_main_loop_arg(BrowserPass, run.release(), fps, 0);
   return 0;

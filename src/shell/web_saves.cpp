@@ -31,9 +31,7 @@ std::string Snapshot() {
 
 }  // namespace
 
-void SyncSavesIfChanged() {
-  // Starts empty, so files made at start-up (a first progress file) are saved too.
-  static std::string last;
+void SyncSavesIfChanged(std::string& last) {
   std::string now = Snapshot();
   if (now == last) return;
   last = std::move(now);
