@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/core/utf8_path.hpp"
+#include "shell/web_saves.hpp"
 #include "shell/windows_console.hpp"
 
 namespace fs = std::filesystem;
@@ -30,13 +31,17 @@ std::string ChooseProgressFile(const std::string& mediaDir, bool mediaWritable, 
 }
 
 std::string ChooseProgressFile(const std::string& mediaDir) {
-#ifdef _WIN32
+#if defined(__EMSCRIPTEN__)
+  // The page's media are gone at the next load; the browser's storage is not.
+  return ChooseProgressFile(mediaDir, false, kWebSaveDir, nullptr);
+#elif defined(_WIN32)
   // Windows keeps each player's files under %APPDATA%.
   std::string appData = WindowsAppData();
   return ChooseProgressFile(mediaDir, WindowsFolderWritable(mediaDir), appData.c_str(), nullptr);
-#endif
+#else
   bool writable = ::access(mediaDir.c_str(), W_OK) == 0;
   return ChooseProgressFile(mediaDir, writable, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+#endif
 }
 
 }  // namespace quorl

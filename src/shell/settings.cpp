@@ -9,6 +9,7 @@
 
 #include "engine/core/utf8_path.hpp"
 #include "frontend/ini_file.hpp"
+#include "shell/web_saves.hpp"
 #include "shell/windows_console.hpp"
 
 namespace quorl {
@@ -70,6 +71,9 @@ bool Take(Settings& s, const std::string& section, const std::string& key, const
 
 // The one place that knows where settings live (other systems keep them elsewhere).
 std::string ConfigFolder() {
+#ifdef __EMSCRIPTEN__
+  return std::string(kWebSaveDir) + "/quorl";  // kept in the browser's storage
+#endif
 #ifdef _WIN32
   std::string appData = WindowsAppData();
   return appData.empty() ? "" : appData + "/quorl";

@@ -13,8 +13,14 @@ namespace {
 std::string Shortest(double v, int digits) {
   if (v == 0) return "0";  // also turns -0 into 0
   char buf[64];
+#ifdef __EMSCRIPTEN__
+  // The browser's libc++ has no floating-point to_chars; printf's %g is defined as the same text.
+  int n = std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+  return std::string(buf, std::size_t(n));
+#else
   auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits);
   return std::string(buf, r.ptr);
+#endif
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-#include <epoxy/gl.h>
+#include "engine/sdl/gl_api.hpp"
 
 #include <memory>
 #include <unordered_map>

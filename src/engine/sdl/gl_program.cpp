@@ -2,13 +2,20 @@
 
 namespace quorl::engine {
 
-const char* const kShaderPrefix = "#version 330 core\n";
+const char* ShaderPrefix() {
+#ifdef __EMSCRIPTEN__
+  // highp everywhere: the same picture as the desktop's single precision.
+  return "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+#else
+  return "#version 330 core\n";
+#endif
+}
 
 namespace {
 
 GLuint Compile(GLenum kind, const char* body, std::string& error) {
   GLuint s = glCreateShader(kind);
-  const char* parts[] = {kShaderPrefix, body};
+  const char* parts[] = {ShaderPrefix(), body};
   glShaderSource(s, 2, parts, nullptr);
   glCompileShader(s);
   GLint ok = 0;

@@ -1,17 +1,15 @@
 #pragma once
-#include <epoxy/gl.h>
+#include "engine/sdl/gl_api.hpp"
 
 #include <string>
 
 namespace quorl::engine {
 
-// The first line of every shader. The bodies keep to what GLSL 3.30 core and
-// GLSL ES 3.00 share, so a GLES or WebGL2 build changes only this line
-// (there: "#version 300 es" and a default float precision).
-extern const char* const kShaderPrefix;
+// The first lines of every shader: GLSL 3.30 on the desktop, GLSL ES 3.00 in
+// the browser. Shader bodies are written in the part both languages share.
+const char* ShaderPrefix();
 
-// Compiles and links a vertex and fragment shader body, each after
-// kShaderPrefix; 0 on failure with the log in error.
+// Compiles and links (the prefix goes in front of both sources) a vertex and fragment shader; 0 on failure with the log in error.
 GLuint LinkProgram(const char* vertex, const char* fragment, std::string& error);
 
 }  // namespace quorl::engine

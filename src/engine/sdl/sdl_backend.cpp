@@ -1,7 +1,7 @@
 #include "engine/sdl/sdl_backend.hpp"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "engine/sdl/gl_api.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -52,9 +52,16 @@ class SdlBackend : public Backend {
       return false;
     }
     offscreen_ = name == "offscreen";
+#ifdef __EMSCRIPTEN__
+    // WebGL2 is OpenGL ES 3.0.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | (options_.framed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS);
@@ -86,7 +93,11 @@ class SdlBackend : public Backend {
       SDL_Quit();
       return false;
     }
+#ifdef __EMSCRIPTEN__
+    pacing_ = {};  // the browser paces the passes itself (one per main-loop callback)
+#else
     ChoosePacingNow();
+#endif
     SetLooks();
     UpdateViewport();
     LoadBindings();

@@ -1,6 +1,6 @@
 #pragma once
 #include <SDL_ttf.h>
-#include <epoxy/gl.h>
+#include "engine/sdl/gl_api.hpp"
 
 #include <cstdint>
 #include <string>
