@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <sys/stat.h>
@@ -36,6 +37,16 @@ bool WholeNumber(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
   auto [at, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && at == end && !text.empty();
+}
+
+// The browser's C++ library has no from_chars for floating point: strtod in the
+// C locale takes the same decimal texts. Hex and blanks are not numbers here.
+template <>
+bool WholeNumber<double>(const std::string& text, double& out) {
+  if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos || text[0] == '+') return false;
+  char* at = nullptr;
+  out = std::strtod(text.c_str(), &at);
+  return at == text.c_str() + text.size();
 }
 
 // Checks the values CLI11 took as text; "" when all is well, else the error line.
