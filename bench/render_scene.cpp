@@ -2,8 +2,10 @@
 // only clears and presents, both in one run on the same driver, uncapped.
 //   bench_render_scene [seconds] [screenshot.png]
 // On a busy machine the rates swing with the load: QUORL_BENCH_FRAMES=N draws
-// N frames of the scene (with QUORL_BENCH_BARE=1: of the bare floor) and ends,
-// so a whole-process timer can count the work instead.
+// N frames of the scene (with QUORL_BENCH_BARE=1: of the bare floor; with
+// QUORL_BENCH_BACKDROP=1: of the backdrop alone) and ends, so a whole-process
+// timer can count the work instead. QUORL_BENCH_PARTS=1 also prints the scene
+// with one kind of item taken away, and the backdrop alone.
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -121,6 +123,13 @@ void AnimateScene(R3D& r, long frame, bool still = false) {
   i5.DrawText({20, 40}, "Torpéda: 12");
 }
 
+// The least any level frame draws: its full-screen backdrop, nothing else.
+void KeepBackdropOnly(R3D& r) {
+  r.core.world.meshes.Clear();
+  for (auto& e : r.core.world.images)
+    if (e.name != "mapa") e.item.position.x = 900;  // off-screen: not drawn
+}
+
 double Measure(R3D& r, double seconds, const std::function<void(long)>& pass) {
   using Clock = std::chrono::steady_clock;
   for (long f = 0; f < 30; ++f) {  // warm up: uploads, text lines, driver caches
@@ -194,9 +203,12 @@ int main(int argc, char** argv) {
       }
     } else {
       BuildScene(r);
+      bool backdropOnly = std::getenv("QUORL_BENCH_BACKDROP") != nullptr;
+      if (backdropOnly) KeepBackdropOnly(r);
       for (long f = 0; f < frames; ++f) {
         r.pipeline.BeginFrame();
         AnimateScene(r, f);
+        if (backdropOnly) r.core.world.texts.clear();
         r.pipeline.EndFrame();
       }
     }
@@ -208,7 +220,7 @@ int main(int argc, char** argv) {
   BuildScene(r);
   double scene = Measure(r, seconds, [&](long f) { AnimateScene(r, f); });
   // Where the time goes: the same scene with one kind of item taken away.
-  double noMeshes = 0, noImages = 0, noTexts = 0;
+  double noMeshes = 0, noImages = 0, noTexts = 0, backdrop = 0;
   if (std::getenv("QUORL_BENCH_PARTS")) {
     auto meshes = r.core.world.meshes;
     r.core.world.meshes.Clear();
@@ -225,8 +237,15 @@ int main(int argc, char** argv) {
       AnimateScene(r, f);
       r.core.world.texts.clear();
     });
+    KeepBackdropOnly(r);
+    backdrop = Measure(r, seconds, [&](long f) {
+      AnimateScene(r, f);
+      r.core.world.texts.clear();
+    });
+    r.core.world.meshes = meshes;
     std::printf("without meshes %.1f fps, without images %.1f fps, without texts %.1f fps\n", noMeshes, noImages,
                 noTexts);
+    std::printf("backdrop alone %.1f fps: %.2f x the bare clear-and-present cost\n", backdrop, bare / backdrop);
   }
   std::printf("floor, empty engine frame (clear, present):  %8.1f fps\n", floor);
   std::printf("floor, bare clear colour+depth and present:  %8.1f fps\n", bare);
