@@ -68,6 +68,22 @@ bool ReadFileBytes(const std::string& file, std::size_t limit, std::vector<std::
   return !in.bad();
 }
 
+// The media file's bytes, found as the game names it; false with the reason
+// ("missing picture ...", "unreadable or oversized sound ...") otherwise.
+bool ReadMediaFile(const std::string& path, const char* kind, std::size_t limit, std::vector<std::uint8_t>& bytes,
+                   std::string* error) {
+  std::string file = ResolvePath(path);
+  if (file.empty()) {
+    SetError(error, std::string("missing ") + kind + " " + path);
+    return false;
+  }
+  if (!ReadFileBytes(file, limit, bytes)) {
+    SetError(error, std::string("unreadable or oversized ") + kind + " " + path);
+    return false;
+  }
+  return true;
+}
+
 // The bytes an uncompressed BMP's rows take, or 0 when the header does not say.
 std::size_t BmpRowBytes(const std::vector<std::uint8_t>& b, int width, int height) {
   if (b.size() < 34 || b[0] != 'B' || b[1] != 'M') return 0;
@@ -120,16 +136,8 @@ std::shared_ptr<const Pixels> PictureFromBytes(const std::vector<std::uint8_t>& 
 }
 
 std::shared_ptr<const Pixels> LoadPicture(const std::string& path, bool colourKey, std::string* error) {
-  std::string file = ResolvePath(path);
-  if (file.empty()) {
-    SetError(error, "missing picture " + path);
-    return nullptr;
-  }
   std::vector<std::uint8_t> bytes;
-  if (!ReadFileBytes(file, kMaxPictureFile, bytes)) {
-    SetError(error, "unreadable or oversized picture " + path);
-    return nullptr;
-  }
+  if (!ReadMediaFile(path, "picture", kMaxPictureFile, bytes, error)) return nullptr;
   return PictureFromBytes(bytes, colourKey, path, error);
 }
 
@@ -205,16 +213,8 @@ std::uint16_t U16(const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 
 }  // namespace
 
 std::shared_ptr<const SoundData> LoadWave(const std::string& path, std::string* error) {
-  std::string file = ResolvePath(path);
-  if (file.empty()) {
-    SetError(error, "missing sound " + path);
-    return nullptr;
-  }
   std::vector<std::uint8_t> bytes;
-  if (!ReadFileBytes(file, kMaxSoundFile, bytes)) {
-    SetError(error, "unreadable or oversized sound " + path);
-    return nullptr;
-  }
+  if (!ReadMediaFile(path, "sound", kMaxSoundFile, bytes, error)) return nullptr;
   if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
     SetError(error, "not a wave file " + path);
     return nullptr;
