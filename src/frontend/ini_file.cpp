@@ -16,8 +16,6 @@ namespace quorl {
 
 namespace {
 
-std::string Trim(const std::string& t) { return TrimIniBlanks(t); }
-
 bool SameName(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -26,18 +24,18 @@ bool SameName(const std::string& a, const std::string& b) {
 
 // "[name]" gives name; any other line gives nothing.
 std::optional<std::string> SectionName(const std::string& line) {
-  std::string t = Trim(line);
+  std::string t = TrimIniBlanks(line);
   if (t.size() < 2 || t.front() != '[') return std::nullopt;
   auto close = t.find(']');
   if (close == std::string::npos) return std::nullopt;
-  return Trim(t.substr(1, close - 1));
+  return TrimIniBlanks(t.substr(1, close - 1));
 }
 
 // "key=value" gives the trimmed key; lines without '=' give nothing.
 std::optional<std::string> KeyName(const std::string& line) {
   auto eq = line.find('=');
   if (eq == std::string::npos) return std::nullopt;
-  return Trim(line.substr(0, eq));
+  return TrimIniBlanks(line.substr(0, eq));
 }
 
 constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
@@ -143,7 +141,7 @@ std::string ReadIniValue(const std::string& path, const std::string& section, co
     if (!inSection) continue;
     auto name = KeyName(line);
     if (!name || !SameName(*name, key)) continue;
-    std::string value = Trim(line.substr(line.find('=') + 1));
+    std::string value = TrimIniBlanks(line.substr(line.find('=') + 1));
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
     value = value.substr(0, value.find('\0'));
     if (size == 0) return "";
@@ -179,7 +177,7 @@ bool WriteIniValues(const std::string& path, const std::string& section,
         continue;
       }
       if (!head) continue;
-      if (!Trim(lines[i].text).empty()) last = i;
+      if (!TrimIniBlanks(lines[i].text).empty()) last = i;
       auto name = KeyName(lines[i].text);
       if (name && SameName(*name, key)) {
         found = i;
@@ -191,7 +189,7 @@ bool WriteIniValues(const std::string& path, const std::string& section,
     } else if (last) {
       lines.insert(lines.begin() + std::ptrdiff_t(*last + 1), entry);
     } else {
-      if (!lines.empty() && !Trim(lines.back().text).empty()) lines.push_back({"", style});
+      if (!lines.empty() && !TrimIniBlanks(lines.back().text).empty()) lines.push_back({"", style});
       lines.push_back({"[" + section + "]", style});
       lines.push_back(entry);
     }

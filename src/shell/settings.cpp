@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/text.hpp"
 #include "engine/core/utf8_path.hpp"
 #include "frontend/ini_file.hpp"
 #include "shell/web_saves.hpp"
@@ -16,18 +17,11 @@ namespace quorl {
 
 namespace {
 
-std::string Trim(const std::string& t) { return TrimIniBlanks(t); }
-
 // "0   # off" is 0: a '#' or ';' after a blank starts a comment.
 std::string StripComment(const std::string& value) {
   for (std::size_t i = 1; i < value.size(); ++i)
     if ((value[i] == '#' || value[i] == ';') && (value[i - 1] == ' ' || value[i - 1] == '\t')) return value.substr(0, i);
   return value;
-}
-
-std::string Lower(std::string t) {
-  for (char& c : t) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return t;
 }
 
 // A whole decimal number within [low, high], else nothing.
@@ -41,7 +35,7 @@ bool Number(const std::string& text, int low, int high, int& out) {
 }
 
 bool Flag(const std::string& text, bool& out) {
-  std::string t = Lower(text);
+  std::string t = engine::AsciiLower(text);
   if (t == "1" || t == "yes" || t == "true" || t == "on") return out = true, true;
   if (t == "0" || t == "no" || t == "false" || t == "off") return out = false, true;
   return false;
@@ -55,7 +49,7 @@ bool Take(Settings& s, const std::string& section, const std::string& key, const
     if (key == "scale") return Number(value, 1, 8, s.scale);
     if (key == "framed") return Flag(value, s.framed);
     if (key == "rate") {
-      std::string v = Lower(value);
+      std::string v = engine::AsciiLower(value);
       if (v != "60" && v != "display") return false;
       s.displayRate = v == "display";
       return true;
@@ -107,7 +101,7 @@ Settings ReadSettings(const std::string& path, std::string& problem) {
   };
   while (std::getline(in, line)) {
     ++number;
-    std::string t = Trim(line);
+    std::string t = TrimIniBlanks(line);
     if (t.empty() || t[0] == ';' || t[0] == '#') continue;
     if (t[0] == '[') {
       auto close = t.find(']');
@@ -116,7 +110,7 @@ Settings ReadSettings(const std::string& path, std::string& problem) {
         section = "?";
         continue;
       }
-      section = Lower(Trim(t.substr(1, close - 1)));
+      section = engine::AsciiLower(TrimIniBlanks(t.substr(1, close - 1)));
       continue;
     }
     auto eq = t.find('=');
@@ -124,13 +118,13 @@ Settings ReadSettings(const std::string& path, std::string& problem) {
       fault();
       continue;
     }
-    std::string key = Trim(t.substr(0, eq)), value = Trim(StripComment(t.substr(eq + 1)));
+    std::string key = TrimIniBlanks(t.substr(0, eq)), value = TrimIniBlanks(StripComment(t.substr(eq + 1)));
     if (section == "keys") {
       if (key.empty() || value.empty()) fault();
       else s.keys.emplace_back(key, value);
       continue;
     }
-    if (!Take(s, section, Lower(key), value)) fault();
+    if (!Take(s, section, engine::AsciiLower(key), value)) fault();
   }
   if (bad > 0) {
     problem = path + ": " + std::to_string(bad) + " line" + (bad > 1 ? "s" : "") + " not understood (first: line " +

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/text.hpp"
 #include "engine/core/utf8_path.hpp"
 
 namespace fs = std::filesystem;
@@ -20,11 +21,6 @@ namespace fs = std::filesystem;
 namespace quorl::engine {
 
 namespace {
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 void SetError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
@@ -39,10 +35,10 @@ std::string ResolvePath(const std::string& raw) {
   if (fs::is_regular_file(Utf8Path(path), ec)) return path;
   fs::path p = Utf8Path(path);
   fs::path dir = p.parent_path().empty() ? fs::path(".") : p.parent_path();
-  std::string want = Lower(PathUtf8(p.filename()));
+  std::string want = AsciiLower(PathUtf8(p.filename()));
   if (want.empty() || !fs::is_directory(dir, ec)) return "";
   for (const auto& entry : fs::directory_iterator(dir, ec)) {
-    if (Lower(PathUtf8(entry.path().filename())) == want && entry.is_regular_file(ec)) return PathUtf8(entry.path());
+    if (AsciiLower(PathUtf8(entry.path().filename())) == want && entry.is_regular_file(ec)) return PathUtf8(entry.path());
   }
   return "";
 }
