@@ -6,14 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <sys/stat.h>
 
+#include "engine/core/input_script.hpp"
 #include "engine/core/quote.hpp"
-
 #include "shell/media_location.hpp"
-
 #include "shell/timedemo.hpp"
-
 #include "shell/windows_console.hpp"
 
 #ifndef QUORL_VERSION
@@ -57,13 +54,8 @@ std::string CheckValues(const RawOptions& raw, Options& o) {
     return "--dt must be a number of milliseconds above 0 and at most 3600000 (an hour), not " + ShortQuote(raw.dt);
   if (!raw.scale.empty() && (!WholeNumber(raw.scale, o.scale) || o.scale < 1 || o.scale > 8))
     return "--scale must be a whole number from 1 to 8, not " + ShortQuote(raw.scale);
-  if (!o.input.empty()) {
-    // Only a plain file: a device or a pipe could grow for ever or never end.
-    struct stat st {};
-    if (::stat(o.input.c_str(), &st) != 0) return "cannot read input script " + ShortQuote(o.input, 60);
-    if (!S_ISREG(st.st_mode)) return "input script " + ShortQuote(o.input, 60) + " is not a plain file";
-  }
-  return "";
+  std::uintmax_t size = 0;
+  return o.input.empty() ? "" : engine::InputScript::CheckFile(o.input, size);
 }
 
 // CLI11's own message, kept to one short line.

@@ -2,23 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 
 #include "engine/core/quote.hpp"
+#include "engine/core/text.hpp"
 #include "engine/core/utf8_path.hpp"
 
 namespace quorl::engine {
-
-namespace {
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-}  // namespace
 
 namespace {
 
@@ -36,7 +28,7 @@ const std::map<std::string, KeyCode>& Keys() {
 }  // namespace
 
 bool LookUpKey(const std::string& name, KeyCode& out) {
-  auto it = Keys().find(Lower(name));
+  auto it = Keys().find(AsciiLower(name));
   if (it == Keys().end()) return false;
   out = it->second;
   return true;
@@ -95,7 +87,7 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
       return fail("bad pass number " + ShortQuote(passText));
     }
     if (!(words >> verb)) return fail("missing event");
-    verb = Lower(verb);
+    verb = AsciiLower(verb);
     auto& list = events_[pass];
     if (verb == "down" || verb == "up" || verb == "press") {
       std::string keyName;
@@ -139,28 +131,30 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
   return true;
 }
 
+std::string InputScript::CheckFile(const std::string& path, std::uintmax_t& size) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::file_status st = fs::status(Utf8Path(path), ec);
+  if (ec || !fs::exists(st)) return "cannot read input script " + ShortQuote(path, 60);
+  if (!fs::is_regular_file(st)) return "input script " + ShortQuote(path, 60) + " is not a plain file";
+  size = fs::file_size(Utf8Path(path), ec);
+  if (ec) return "cannot read input script " + ShortQuote(path, 60);
+  if (size > kMaxScriptBytes)
+    return "input script " + ShortQuote(path, 60) + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
+  return "";
+}
+
 bool InputScript::Load(const std::string& path, std::string& error) {
-  // Only a plain file: a device or a pipe could grow for ever or never end.
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
-    error = "cannot read input script " + ShortQuote(path, 60);
-    return false;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    error = "input script " + ShortQuote(path, 60) + " is not a plain file";
-    return false;
-  }
-  if (std::uintmax_t(st.st_size) > kMaxScriptBytes) {
-    error = "input script " + ShortQuote(path, 60) + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
-    return false;
-  }
+  std::uintmax_t size = 0;
+  error = CheckFile(path, size);
+  if (!error.empty()) return false;
   std::ifstream in(Utf8Path(path), std::ios::binary);
   if (!in) {
     error = "cannot read input script " + ShortQuote(path, 60);
     return false;
   }
   // What the file held when asked; a file still growing is read no further.
-  std::string text(std::size_t(st.st_size), '\0');
+  std::string text(std::size_t(size), '\0');
   in.read(text.data(), std::streamsize(text.size()));
   text.resize(std::size_t(in.gcount()));
   return Parse(text, error);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ class InputScript {
   // A script of a day's play at 60 passes a second is a few megabytes.
   static constexpr std::size_t kMaxScriptBytes = std::size_t(64) << 20;
 
+  // "" when path names a plain file of at most kMaxScriptBytes (its size then in size),
+  // else the error line. Only a plain file: a device or a pipe could grow for ever or never end.
+  static std::string CheckFile(const std::string& path, std::uintmax_t& size);
   bool Parse(const std::string& text, std::string& error);
   bool Load(const std::string& path, std::string& error);
   void EventsFor(long pass, std::vector<InputEvent>& out) const;
