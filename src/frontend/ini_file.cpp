@@ -82,7 +82,11 @@ bool ReadWhole(const std::string& path, std::string& text) {
 // mode: the permission bits to give the file before any text is in it, or
 // nothing for the default ones.
 bool WriteDurably(const std::string& path, const std::string& text, std::optional<std::filesystem::perms> mode) {
+#ifdef _WIN32
+  std::FILE* f = ::_wfopen(engine::Utf8Path(path).c_str(), L"wb");  // the narrow name would be read in the C locale
+#else
   std::FILE* f = std::fopen(path.c_str(), "wb");
+#endif
   if (!f) return false;
 #ifdef _WIN32
   bool ok = true;  // Windows keeps no such bits

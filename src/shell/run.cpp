@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/quote.hpp"
+#include "engine/core/utf8_path.hpp"
 #include "engine/headless/headless_backend.hpp"
 #include "engine/sdl/sdl_backend.hpp"
 #include "frontend/frontend.hpp"
@@ -75,7 +76,7 @@ int SetUp(int argc, char** argv, const Edition& edition, Run& run) {
 
   std::ofstream& record = run.record;
   if (!o.record.empty()) {
-    record.open(o.record, std::ios::trunc);
+    record.open(engine::Utf8Path(o.record), std::ios::trunc);
     if (!record) {
       std::cerr << edition.name << ": cannot write " << engine::ShortQuote(o.record, 60) << "\n";
       return 2;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "engine/core/utf8_path.hpp"
 #include "shell/game.hpp"
 
 namespace quorl {
@@ -92,7 +93,7 @@ nlohmann::ordered_json DumpState(const Game& g) {
 }
 
 bool WriteStateDump(const Game& g, const std::string& path, std::string& error) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(engine::Utf8Path(path), std::ios::binary | std::ios::trunc);
   // Invalid UTF-8 (a Windows-1250 message file) is replaced, never thrown on.
   out << DumpState(g).dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
   if (!out) {

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "engine/core/input_script.hpp"
+#include "engine/core/utf8_path.hpp"
 
 namespace quorl::engine {
 
@@ -40,7 +41,7 @@ void Gamepads::Start(const std::string& mappingFile, bool verbose) {
     return;
   }
   std::error_code ec;
-  if (!mappingFile.empty() && std::filesystem::exists(mappingFile, ec) &&
+  if (!mappingFile.empty() && std::filesystem::exists(Utf8Path(mappingFile), ec) &&
       SDL_GameControllerAddMappingsFromFile(mappingFile.c_str()) < 0 && verbose)
     std::cerr << "quorl: " << mappingFile << ": " << SDL_GetError() << "\n";
   started_ = true;  // pads already plugged in arrive as device-added events
