@@ -295,6 +295,10 @@ TEST_F(RenderTest, ScreenshotIsThePresentedFrame) {
     for (int x = 300; x < 340; ++x) textPixels += data[(std::size_t(y) * 800 + x) * 4] > 100;
   EXPECT_GT(textPixels, 10);  // the frame's text is in the picture too
   stbi_image_free(data);
+  // A folder that is not there: refused with the file named, nothing left behind.
+  std::string missing = (dir_ / "no-such-folder" / "shot.png").string();
+  EXPECT_FALSE(r3d().core.backend->SaveScreenshot(missing, error));
+  EXPECT_NE(error.find("cannot write " + missing), std::string::npos) << error;
 }
 
 }  // namespace
