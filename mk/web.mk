@@ -10,10 +10,13 @@ WEB_JOBS := $(shell j=$(JOBS); [ $$j -gt 4 ] 2>/dev/null && j=4; echo $$j)
 web-deps:
 	@scripts/install-deps web
 
+# A new dependency build (its recipe changed) configures afresh, as the Windows one does.
 web: configure web-deps
 	@cmake --build --preset $(PRESET) --target media -j $(JOBS)
 	@prefix=$$(JOBS=$(WEB_JOBS) scripts/build-web-deps | tail -n 1) && \
-	  QUORL_WEB_PREFIX=$$prefix cmake --preset web >/dev/null && \
+	  fresh=$$([ "$$(cat $(WEB_BUILD)/.deps 2>/dev/null)" = "$$prefix" ] || echo --fresh) && \
+	  QUORL_WEB_PREFIX=$$prefix cmake --preset web $$fresh >/dev/null && \
+	  echo "$$prefix" >$(WEB_BUILD)/.deps && \
 	  QUORL_WEB_PREFIX=$$prefix cmake --build --preset web -j $(WEB_JOBS)
 	@web/make-site $(WEB_BUILD) $(BUILD)/media $(WEB_SITE)
 	@echo "site: $(WEB_SITE) (serve it: python3 -m http.server -d $(WEB_SITE))"
