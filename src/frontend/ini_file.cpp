@@ -206,18 +206,19 @@ bool WriteIniValues(const std::string& path, const std::string& section,
   std::string out = mark ? kByteOrderMark : "";
   for (const auto& line : lines) out += line.text + line.end;
   std::string temp = IniTempPath(target);
+  const std::filesystem::path tempPath = engine::Utf8Path(temp), targetPath = engine::Utf8Path(target);
   std::error_code ec;
   // The new file keeps the permission bits of the one it replaces.
   std::optional<std::filesystem::perms> mode;
-  auto old = std::filesystem::status(engine::Utf8Path(target), ec);
+  auto old = std::filesystem::status(targetPath, ec);
   if (!ec && std::filesystem::is_regular_file(old)) mode = old.permissions() & std::filesystem::perms::mask;
   if (!WriteDurably(temp, out, mode)) {
-    if (!std::filesystem::is_directory(engine::Utf8Path(temp), ec)) std::filesystem::remove(engine::Utf8Path(temp), ec);
+    if (!std::filesystem::is_directory(tempPath, ec)) std::filesystem::remove(tempPath, ec);
     return false;
   }
-  std::filesystem::rename(engine::Utf8Path(temp), engine::Utf8Path(target), ec);
+  std::filesystem::rename(tempPath, targetPath, ec);
   if (ec) {
-    std::filesystem::remove(engine::Utf8Path(temp), ec);
+    std::filesystem::remove(tempPath, ec);
     return false;
   }
   return true;

@@ -71,11 +71,12 @@ std::string OneLine(const std::string& text) {
 std::string ExecutableDir() {
 #ifdef _WIN32
   return WindowsExecutableDir();
-#endif
+#else
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return ".";
   return exe.parent_path().string();
+#endif
 }
 
 int ParseOptions(int argc, char** argv, const Edition& edition, Options& o) {

@@ -19,6 +19,7 @@
 #include "shell/state_dump.hpp"
 #include "shell/timedemo.hpp"
 #include "shell/window_options.hpp"
+#include "shell/windows_console.hpp"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -170,9 +171,8 @@ void BrowserPass(void* arg) {
 }
 #endif
 
-}  // namespace
-
-int RunGame(int argc, char** argv, const Edition& edition) {
+// Set-up, the passes (in the browser its main loop calls them) and the end.
+int Play(int argc, char** argv, const Edition& edition) {
   auto run = std::make_unique<Run>();
   if (int status = SetUp(argc, argv, edition, *run); status >= 0) {
 #ifdef __EMSCRIPTEN__
@@ -190,6 +190,18 @@ int RunGame(int argc, char** argv, const Edition& edition) {
   while (OnePass(*run)) {
   }
   return Finish(*run);
+#endif
+}
+
+}  // namespace
+
+int RunGame(int argc, char** argv, const Edition& edition) {
+#ifdef _WIN32
+  // A double-clicked game has no console: what it would print is shown when it ends.
+  WindowsConsole console(edition.name);
+  return console.Done(Play(argc, argv, edition));
+#else
+  return Play(argc, argv, edition);
 #endif
 }
 

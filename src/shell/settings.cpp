@@ -65,18 +65,18 @@ bool Take(Settings& s, const std::string& section, const std::string& key, const
 
 // The one place that knows where settings live (other systems keep them elsewhere).
 std::string ConfigFolder() {
-#ifdef __EMSCRIPTEN__
+#if defined(__EMSCRIPTEN__)
   return std::string(kWebSaveDir) + "/quorl";  // kept in the browser's storage
-#endif
-#ifdef _WIN32
+#elif defined(_WIN32)
   std::string appData = WindowsAppData();
   return appData.empty() ? "" : appData + "/quorl";
-#endif
+#else
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   if (xdg && *xdg == '/') return std::string(xdg) + "/quorl";
   const char* home = std::getenv("HOME");
   if (home && *home) return std::string(home) + "/.config/quorl";
   return "";
+#endif
 }
 
 std::string SettingsFile() {
@@ -88,9 +88,10 @@ Settings ReadSettings(const std::string& path, std::string& problem) {
   Settings s;
   problem.clear();
   std::error_code ec;
-  if (path.empty() || !std::filesystem::exists(engine::Utf8Path(path), ec)) return s;
-  std::ifstream in(engine::Utf8Path(path), std::ios::binary);
-  if (!in || !std::filesystem::is_regular_file(engine::Utf8Path(path), ec)) {
+  const std::filesystem::path file = engine::Utf8Path(path);
+  if (path.empty() || !std::filesystem::exists(file, ec)) return s;
+  std::ifstream in(file, std::ios::binary);
+  if (!in || !std::filesystem::is_regular_file(file, ec)) {
     problem = path + ": cannot be read, default settings used";
     return s;
   }
