@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/program.hpp"
 #include "engine/headless/headless_backend.hpp"
 #include "frontend/frontend.hpp"
-#include "shell/game.hpp"
-#include "shell/shell.hpp"
+#include "game/game.hpp"
 
 namespace fs = std::filesystem;
 

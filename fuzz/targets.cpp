@@ -15,7 +15,7 @@
 #include "engine/headless/headless_backend.hpp"
 #include "frontend/frontend.hpp"
 #include "frontend/ini_file.hpp"
-#include "shell/game.hpp"
+#include "game/game.hpp"
 
 namespace fs = std::filesystem;
 

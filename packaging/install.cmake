@@ -14,7 +14,7 @@ set(QUORL_MAINTAINER "Quorl developers <maintainers@users.noreply.c-seed-ac43517
 
 # An installed program finds its media from its own folder, so any prefix or unpacked root works.
 file(RELATIVE_PATH QUORL_INSTALLED_MEDIA /${QUORL_INSTALL_GAMESDIR} /${QUORL_INSTALL_MEDIADIR})
-set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/shell/media_location.cpp APPEND PROPERTY
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/platform/media_location.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS QUORL_INSTALLED_MEDIA="${QUORL_INSTALLED_MEDIA}")
 
 set(pkg ${CMAKE_BINARY_DIR}/packaging)

@@ -1,6 +1,6 @@
 // Every three seconds each submarine draws a new vertical intent.
 #include "combat/combat.hpp"
-#include "shell/game.hpp"
+#include "game/game.hpp"
 
 namespace quorl {
 

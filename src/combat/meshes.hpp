@@ -2,7 +2,7 @@
 // Names of the enemy meshes, and selecting a mesh that must exist.
 #include <string>
 
-#include "shell/game.hpp"
+#include "game/game.hpp"
 
 namespace quorl {
 

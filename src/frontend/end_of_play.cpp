@@ -1,7 +1,7 @@
 // The picture over a stopped level, and after a death the level's statistics.
 #include "frontend/frontend.hpp"
 #include "frontend/menu_images.hpp"
-#include "shell/game.hpp"
+#include "game/game.hpp"
 
 namespace quorl {
 

@@ -1,8 +1,7 @@
 // Closes the menu and hands over to the chosen level's loader.
 #include "frontend/frontend.hpp"
 #include "frontend/menu_images.hpp"
-#include "levels/levels.hpp"
-#include "shell/game.hpp"
+#include "game/game.hpp"
 
 namespace quorl {
 
@@ -17,8 +16,7 @@ void LeaveMenu(Game& g) {
   PlaceImage(g, "tut", 800, 362);
   s.screenMode = "game";
   g.r3d.interface5D.SetTextColor(engine::Helper::MakeColor(255, 255, 255, 255));
-  if (s.missionId == "d1" || s.missionId == "d2") LoadDepthChargeLevel(g);
-  else LoadMissionLevel(g);
+  if (g.enterLevel) g.enterLevel(g);
 }
 
 }  // namespace quorl

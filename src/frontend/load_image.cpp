@@ -1,5 +1,5 @@
 #include "frontend/frontend.hpp"
-#include "shell/game.hpp"
+#include "game/game.hpp"
 
 namespace quorl {
 

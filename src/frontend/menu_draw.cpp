@@ -4,7 +4,7 @@
 
 #include "frontend/frontend.hpp"
 #include "frontend/menu_images.hpp"
-#include "shell/game.hpp"
+#include "game/game.hpp"
 
 namespace quorl {
 

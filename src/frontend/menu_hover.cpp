@@ -1,7 +1,7 @@
 // A beep each time the pointer reaches a different main-menu entry. The hover
 // areas are a little wider than the click rectangles.
 #include "frontend/frontend.hpp"
-#include "shell/game.hpp"
+#include "game/game.hpp"
 
 namespace quorl {
 

@@ -1,6 +1,6 @@
 #include "frontend/menu_images.hpp"
 
-#include "shell/game.hpp"
+#include "game/game.hpp"
 
 namespace quorl {
 

@@ -2,7 +2,7 @@
 // menu screen takes clicks (its fade-out into a level too): in a level the
 // hidden menu's entries, "konec" among them, must not answer.
 #include "frontend/frontend.hpp"
-#include "shell/game.hpp"
+#include "game/game.hpp"
 
 namespace quorl {
 

@@ -1,7 +1,7 @@
 // Builds the menu: progress, cleared torpedo tables, music and every picture.
 #include "frontend/frontend.hpp"
 #include "frontend/menu_images.hpp"
-#include "shell/game.hpp"
+#include "game/game.hpp"
 
 namespace quorl {
 

@@ -1,7 +1,7 @@
 // The two stripes of the menu backdrop sway and bob; the upper one mirrors the
 // sway of the lower one.
 #include "frontend/frontend.hpp"
-#include "shell/game.hpp"
+#include "game/game.hpp"
 
 namespace quorl {
 

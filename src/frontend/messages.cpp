@@ -7,7 +7,7 @@
 #include "engine/core/utf8_path.hpp"
 #include "frontend/frontend.hpp"
 #include "frontend/text_encoding.hpp"
-#include "shell/game.hpp"
+#include "game/game.hpp"
 
 namespace quorl {
 

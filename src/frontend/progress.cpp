@@ -5,7 +5,7 @@
 #include "engine/core/utf8_path.hpp"
 #include "frontend/frontend.hpp"
 #include "frontend/ini_file.hpp"
-#include "shell/game.hpp"
+#include "game/game.hpp"
 
 namespace quorl {
 

@@ -7,7 +7,7 @@
 #include "effects/explosions.hpp"
 #include "frontend/frontend.hpp"
 #include "frontend/menu_images.hpp"
-#include "shell/game.hpp"
+#include "game/game.hpp"
 
 namespace quorl {
 

@@ -2,7 +2,7 @@
 
 #include "effects/explosion_point.hpp"
 #include "effects/explosions.hpp"
-#include "shell/game.hpp"
+#include "game/game.hpp"
 
 namespace quorl {
 

@@ -1,7 +1,7 @@
 // The companion submarine of m4: creeps right at a height that follows the
 // player, and keeps the player's boat behind x -30.
+#include "game/game.hpp"
 #include "levels/levels.hpp"
-#include "shell/game.hpp"
 
 namespace quorl {
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "frontend/frontend.hpp"
+#include "game/game.hpp"
 #include "levels/level_media.hpp"
 #include "levels/levels.hpp"
-#include "shell/game.hpp"
 
 namespace quorl {
 

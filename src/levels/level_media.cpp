@@ -3,7 +3,7 @@
 #include <array>
 
 #include "frontend/frontend.hpp"
-#include "shell/game.hpp"
+#include "game/game.hpp"
 
 namespace quorl {
 

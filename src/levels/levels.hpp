@@ -7,6 +7,8 @@ struct Game;
 
 void LoadMissionLevel(Game& g);
 void LoadDepthChargeLevel(Game& g);
+// The level missionId names: a depth-charge level or a story mission.
+void EnterChosenLevel(Game& g);
 void StartMission(Game& g, int n);
 void RunMissionScript(Game& g);
 void UpdateShip(Game& g);

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "game/game.hpp"
 #include "levels/level_media.hpp"
 #include "levels/levels.hpp"
 #include "levels/mission_number.hpp"
-#include "shell/game.hpp"
 
 namespace quorl {
 

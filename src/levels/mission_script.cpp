@@ -6,10 +6,10 @@
 
 #include "combat/combat.hpp"
 #include "frontend/frontend.hpp"
+#include "game/game.hpp"
 #include "levels/base_explosions.hpp"
 #include "levels/levels.hpp"
 #include "levels/mission_number.hpp"
-#include "shell/game.hpp"
 
 namespace quorl {
 

@@ -5,9 +5,9 @@
 
 #include "combat/combat.hpp"
 #include "frontend/frontend.hpp"
+#include "game/game.hpp"
+#include "game/values.hpp"
 #include "levels/levels.hpp"
-#include "shell/game.hpp"
-#include "shell/values.hpp"
 
 namespace quorl {
 

@@ -1,7 +1,7 @@
 // The surface ship of the depth-charge levels: sails left rocking, sinks
 // tumbling after its last hit, and comes back whole from the right.
+#include "game/game.hpp"
 #include "levels/levels.hpp"
-#include "shell/game.hpp"
 
 namespace quorl {
 

@@ -1,8 +1,8 @@
 // The surface ship's drops: a chance each second while it is over the middle.
 #include <string>
 
+#include "game/game.hpp"
 #include "play/play.hpp"
-#include "shell/game.hpp"
 
 namespace quorl {
 

@@ -1,11 +1,11 @@
 // One simulation step of a depth-charge level: the mission frame's steps
 // without script or developer keys, with the charges and the ship.
 #include "combat/combat.hpp"
+#include "game/game.hpp"
 #include "levels/levels.hpp"
 #include "play/depth_charges.hpp"
 #include "play/frame_steps.hpp"
 #include "play/play.hpp"
-#include "shell/game.hpp"
 
 namespace quorl {
 

@@ -4,7 +4,7 @@
 
 #include "effects/explosion_point.hpp"
 #include "effects/explosions.hpp"
-#include "shell/game.hpp"
+#include "game/game.hpp"
 
 namespace quorl {
 

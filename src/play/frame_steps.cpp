@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "shell/game.hpp"
-#include "shell/shell.hpp"
+#include "game/game.hpp"
+#include "game/sin_table.hpp"
 
 namespace quorl {
 

@@ -1,7 +1,7 @@
 // Oxygen and hull: the bars, breathing, the moment of death and the warning.
 #include "frontend/frontend.hpp"
+#include "game/game.hpp"
 #include "play/play.hpp"
-#include "shell/game.hpp"
 
 namespace quorl {
 

@@ -1,9 +1,9 @@
 // One simulation step of a story mission.
 #include "combat/combat.hpp"
+#include "game/game.hpp"
 #include "levels/levels.hpp"
 #include "play/frame_steps.hpp"
 #include "play/play.hpp"
-#include "shell/game.hpp"
 
 namespace quorl {
 

@@ -1,8 +1,8 @@
 // The status panel and the messages that the distance travelled sets off.
 #include "play/panels.hpp"
 
+#include "game/game.hpp"
 #include "play/play.hpp"
-#include "shell/game.hpp"
 
 namespace quorl {
 

@@ -1,6 +1,6 @@
 // Five seconds' rest at the surface and the boat dives by itself.
+#include "game/game.hpp"
 #include "play/play.hpp"
-#include "shell/game.hpp"
 
 namespace quorl {
 

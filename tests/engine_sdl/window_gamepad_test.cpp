@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/game_events.hpp"
+#include "app/program.hpp"
+#include "app/state_dump.hpp"
 #include "editions/edition.hpp"
 #include "engine/headless/headless_backend.hpp"
-#include "shell/game.hpp"
-#include "shell/game_events.hpp"
-#include "shell/shell.hpp"
-#include "shell/state_dump.hpp"
+#include "game/game.hpp"
 #include "support/test_game.hpp"
 #include "window_fixture.hpp"
 

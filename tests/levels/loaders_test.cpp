@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "app/program.hpp"
 #include "level_fixture.hpp"
-#include "shell/shell.hpp"
 
 namespace quorl {
 namespace {

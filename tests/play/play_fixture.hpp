@@ -6,8 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "shell/game.hpp"
-#include "shell/shell.hpp"
+#include "app/program.hpp"
+#include "game/game.hpp"
+#include "game/sin_table.hpp"
 #include "support/test_game.hpp"
 
 namespace quorl::test {

@@ -10,11 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/game_events.hpp"
+#include "app/program.hpp"
 #include "engine/core/input_script.hpp"
 #include "engine/headless/headless_backend.hpp"
 #include "frontend/frontend.hpp"
-#include "shell/game_events.hpp"
-#include "shell/shell.hpp"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 
 #include "editions/edition.hpp"
 #include "engine/core/r3d.hpp"
-#include "shell/game.hpp"
+#include "game/game.hpp"
 
 namespace quorl::test {
 

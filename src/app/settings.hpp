@@ -1,0 +1,39 @@
+#pragma once
+// The player's settings, kept between runs in a small INI file of their own.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/options.hpp"
+
+namespace quorl {
+
+struct Settings {
+  bool fullscreen = false;
+  int scale = 1;           // 1 to 8
+  bool framed = false;     // a normal window that can be moved and resized
+  int music = 100;         // 0 to 100
+  int effects = 100;       // 0 to 100
+  bool displayRate = false;  // passes at the display's rate rather than 60 a second
+  // [keys]: physical key (SDL's name) -> the input script's name of a game key.
+  std::vector<std::pair<std::string, std::string>> keys;
+};
+
+// The folder of the player's settings: $XDG_CONFIG_HOME/quorl, else
+// ~/.config/quorl; "" when neither can be known.
+std::string ConfigFolder();
+std::string SettingsFile();  // settings.ini in that folder, or ""
+
+// A missing file gives the defaults. Whatever cannot be understood keeps its
+// default; problem says what (empty when all was read).
+Settings ReadSettings(const std::string& path, std::string& problem);
+
+// Sets one key and keeps every other line, unknown ones included; the file is
+// replaced whole, through a temporary file. False when it could not be written.
+bool WriteSetting(const std::string& path, const std::string& section, const std::string& key,
+                  const std::string& value);
+
+// The command line wins for this run; the file keeps what it had.
+void OverrideSettings(Settings& s, const Options& o);
+
+}  // namespace quorl

@@ -1,0 +1,144 @@
+#include "app/timedemo.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/core/utf8_path.hpp"
+#include "game/game_state.hpp"
+
+namespace quorl {
+
+namespace {
+
+struct DemoHeader {
+  std::string edition;
+  double dtMs = 0;
+  long frames = -1;
+};
+
+// The "# edition", "# dt" and "# frames" lines a recorded demo starts with.
+bool ReadDemoHeader(const std::string& path, DemoHeader& h, std::string& error) {
+  std::ifstream in(engine::Utf8Path(path));
+  if (!in) {
+    error = "cannot read " + path;
+    return false;
+  }
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("# ", 0) != 0) continue;
+    std::istringstream words(line.substr(2));
+    std::string key, value;
+    words >> key >> value;
+    if (key == "edition") {
+      h.edition = value;
+    } else if (key == "dt" || key == "frames") {
+      char* end = nullptr;
+      double v = std::strtod(value.c_str(), &end);
+      if (value.empty() || *end || !(v > 0)) {
+        error = path + ": '# " + key + "' needs a positive number, not '" + value + "'";
+        return false;
+      }
+      if (key == "dt") h.dtMs = v;
+      else h.frames = long(v);
+    }
+  }
+  return true;
+}
+
+double Percentile(std::vector<double> sorted, double p) {
+  if (sorted.empty()) return 0;
+  std::size_t i = std::size_t(std::ceil(p * double(sorted.size()))) - 1;
+  return sorted[std::min(i, sorted.size() - 1)];
+}
+
+}  // namespace
+
+int TakeTimedemoOptions(const Edition& edition, Options& o) {
+  const std::string& me = edition.name;
+  if (!o.input.empty()) {
+    std::cerr << me << ": --timedemo plays its own file as the input script: drop --input\n";
+    return 2;
+  }
+  DemoHeader h;
+  std::string error;
+  if (!ReadDemoHeader(o.timedemo, h, error)) {
+    std::cerr << me << ": " << error << "\n";
+    return 2;
+  }
+  if (!h.edition.empty() && h.edition != me) {
+    std::cerr << me << ": " << o.timedemo << " was recorded with " << h.edition << ", not " << me << "\n";
+    return 2;
+  }
+  if (o.dtMs <= 0) o.dtMs = h.dtMs;
+  if (o.dtMs <= 0) {
+    std::cerr << me << ": " << o.timedemo << " names no pass length ('# dt MS'): give --dt\n";
+    return 2;
+  }
+  if (o.frames < 0) o.frames = h.frames;  // else the run ends after the script's last event
+  o.input = o.timedemo;
+  o.uncapped = true;
+  o.mute = true;  // a chime at ten times its speed helps nobody
+  return -1;
+}
+
+std::string TimedemoProgressFile(TimedemoClock& c) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+  fs::path dir = fs::temp_directory_path(ec) / ("quorl-timedemo-" + std::to_string(stamp));
+  fs::create_directories(dir, ec);
+  c.scratch = dir.string();
+  return (dir / "mise.ini").string();  // missing: made as on a first start
+}
+
+void EndTimedemo(TimedemoClock& c) {
+  std::error_code ec;
+  if (!c.scratch.empty()) std::filesystem::remove_all(c.scratch, ec);
+  c.scratch.clear();
+}
+
+void StartTimedemo(TimedemoClock& c, const GameState& s) {
+  c.runStart = std::chrono::steady_clock::now();
+  c.passMs.clear();
+  c.screenMode = s.screenMode;
+  c.missionId = s.missionId;
+}
+
+void StartTimedPass(TimedemoClock& c) { c.passStart = std::chrono::steady_clock::now(); }
+
+void EndTimedPass(TimedemoClock& c, const GameState& s) {
+  double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - c.passStart).count();
+  c.passMs.push_back(ms);
+  // A level loads in the pass that leaves the menu for a level or moves on to the next mission.
+  bool loaded = s.screenMode == "game" && (c.screenMode != "game" || c.missionId != s.missionId);
+  if (loaded && ms > c.slowestLoadMs) {
+    c.slowestLoadMs = ms;
+    c.slowestLoadPass = long(c.passMs.size()) - 1;
+  }
+  c.screenMode = s.screenMode;
+  c.missionId = s.missionId;
+}
+
+std::string TimedemoSummary(const TimedemoClock& c, const std::string& demo) {
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - c.runStart).count();
+  std::vector<double> sorted = c.passMs;
+  std::sort(sorted.begin(), sorted.end());
+  char line[512];
+  std::snprintf(line, sizeof line,
+                "timedemo %s: %zu passes in %.2f s, %.1f passes/s; frame ms median %.2f, 99th percentile %.2f, "
+                "worst %.2f; slowest level load %.1f ms",
+                demo.c_str(), c.passMs.size(), seconds, seconds > 0 ? double(c.passMs.size()) / seconds : 0.0,
+                Percentile(sorted, 0.5), Percentile(sorted, 0.99), sorted.empty() ? 0.0 : sorted.back(),
+                c.slowestLoadMs);
+  std::string out = line;
+  if (c.slowestLoadPass >= 0) out += " (pass " + std::to_string(c.slowestLoadPass) + ")";
+  else out += " (no level loaded)";
+  return out;
+}
+
+}  // namespace quorl

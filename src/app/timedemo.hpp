@@ -1,0 +1,39 @@
+#pragma once
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "app/options.hpp"
+
+namespace quorl {
+
+struct GameState;
+
+// --timedemo FILE: the demo is the input script, its header gives the pass
+// length and the number of passes (unless --dt or --frames say otherwise), and
+// it runs uncapped and mute. Returns -1 to go on, else the exit status after
+// one line on stderr.
+int TakeTimedemoOptions(const Edition& edition, Options& o);
+
+// Wall time of every pass of a timed demo, and of the passes that loaded a level.
+struct TimedemoClock {
+  std::chrono::steady_clock::time_point runStart, passStart;
+  std::vector<double> passMs;
+  double slowestLoadMs = 0;
+  long slowestLoadPass = -1;
+  std::string screenMode, missionId;  // as the last pass left them
+  std::string scratch;                 // a folder of the run's own, gone at the end
+};
+
+// A progress file of the timed run's own, in a new scratch folder: every
+// timedemo starts from a first start's progress, and the player's is untouched.
+std::string TimedemoProgressFile(TimedemoClock& c);
+void EndTimedemo(TimedemoClock& c);
+
+void StartTimedemo(TimedemoClock& c, const GameState& s);
+void StartTimedPass(TimedemoClock& c);
+void EndTimedPass(TimedemoClock& c, const GameState& s);
+// One line: passes, seconds, passes a second, frame times and the slowest level load.
+std::string TimedemoSummary(const TimedemoClock& c, const std::string& demo);
+
+}  // namespace quorl
