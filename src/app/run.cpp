@@ -91,7 +91,6 @@ int SetUp(int argc, char** argv, const Edition& edition, Run& run) {
   run.game = std::make_unique<Game>(*r3d, edition, o.media);
   run.game->progressFile = ChooseProgressFile(o.media);
   run.timed = !o.timedemo.empty();
-  if (run.timed) run.game->progressFile = TimedemoProgressFile(run.clock);
   run.events = std::make_unique<GameEvents>(*run.game);
   r3d->core.sink = run.events.get();
   std::signal(SIGINT, OnSignal);
@@ -99,7 +98,6 @@ int SetUp(int argc, char** argv, const Edition& edition, Run& run) {
 
   if (!StartUp(*run.game)) {
     std::cerr << edition.name << ": the engine could not start: " << r3d->engine.LastError() << "\n";
-    if (run.timed) EndTimedemo(run.clock);
     return 1;
   }
   if (run.timed) {
@@ -151,7 +149,6 @@ int Finish(Run& run) {
     }
   }
   ShutDown(*run.game);
-  if (run.timed) EndTimedemo(run.clock);
   if (g_signal) return 128 + int(g_signal);
   return status;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -84,22 +83,6 @@ int TakeTimedemoOptions(const Edition& edition, Options& o) {
   o.uncapped = true;
   o.mute = true;  // a chime at ten times its speed helps nobody
   return -1;
-}
-
-std::string TimedemoProgressFile(TimedemoClock& c) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-  fs::path dir = fs::temp_directory_path(ec) / ("quorl-timedemo-" + std::to_string(stamp));
-  fs::create_directories(dir, ec);
-  c.scratch = dir.string();
-  return (dir / "mise.ini").string();  // missing: made as on a first start
-}
-
-void EndTimedemo(TimedemoClock& c) {
-  std::error_code ec;
-  if (!c.scratch.empty()) std::filesystem::remove_all(c.scratch, ec);
-  c.scratch.clear();
 }
 
 void StartTimedemo(TimedemoClock& c, const GameState& s) {

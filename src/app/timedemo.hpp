@@ -22,13 +22,7 @@ struct TimedemoClock {
   double slowestLoadMs = 0;
   long slowestLoadPass = -1;
   std::string screenMode, missionId;  // as the last pass left them
-  std::string scratch;                 // a folder of the run's own, gone at the end
 };
-
-// A progress file of the timed run's own, in a new scratch folder: every
-// timedemo starts from a first start's progress, and the player's is untouched.
-std::string TimedemoProgressFile(TimedemoClock& c);
-void EndTimedemo(TimedemoClock& c);
 
 void StartTimedemo(TimedemoClock& c, const GameState& s);
 void StartTimedPass(TimedemoClock& c);

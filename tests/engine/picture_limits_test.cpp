@@ -60,6 +60,39 @@ TEST(PictureLimits, HeadersClaimingMoreThanTheFileOrTheGameAreRefused) {
   EXPECT_EQ(px->rgba[3], 255);
 }
 
+TEST(PictureLimits, AFileOverTheSizeLimitIsRefusedUnread) {
+  // Sparse files: a good header, then zeros up to one byte past each limit.
+  // Read whole, the picture would decode as 1 x 1 and the sound would play.
+  fs::path dir = test::MakeMediaCopy();
+  struct Case {
+    const char* file;
+    std::string head;
+    std::uintmax_t size;
+    const char* kind;
+  };
+  const Case cases[] = {
+      {"huge.bmp", test::BmpBytes(1, 1, {Color{9, 9, 9, 255}}), (std::uintmax_t(256) << 20) + 1, "picture"},
+      {"huge.wav", test::WavBytes(22050, 100, 16), (std::uintmax_t(64) << 20) + 1, "sound"},
+  };
+  for (const auto& c : cases) {
+    fs::path path = dir / c.file;
+    test::WriteFileBytes(path, c.head);
+    fs::resize_file(path, c.size);
+    std::string err;
+    bool loaded = std::string(c.kind) == "picture" ? LoadPicture(path.string(), false, &err) != nullptr
+                                                   : LoadWave(path.string(), &err) != nullptr;
+    EXPECT_FALSE(loaded) << c.file;
+    EXPECT_NE(err.find(std::string("oversized ") + c.kind), std::string::npos) << err;
+    // One byte less is within the limit: the same header then loads.
+    fs::resize_file(path, c.size - 1);
+    err.clear();
+    loaded = std::string(c.kind) == "picture" ? LoadPicture(path.string(), false, &err) != nullptr
+                                              : LoadWave(path.string(), &err) != nullptr;
+    EXPECT_TRUE(loaded) << c.file << ": " << err;
+  }
+  fs::remove_all(dir);
+}
+
 TEST(PictureLimits, ABadPictureInTheMediaIsTreatedAsAMissingOne) {
   // The intro shows logo1.bmp; with a lying header the game carries on without it.
   auto media = test::MakeMediaCopy();
