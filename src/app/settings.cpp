@@ -84,24 +84,48 @@ std::string SettingsFile() {
   return dir.empty() ? "" : dir + "/settings.ini";
 }
 
+std::string NoConfigFolderReason() {
+#if defined(_WIN32)
+  return "APPDATA names no folder";
+#else
+  return "neither XDG_CONFIG_HOME nor HOME names a folder";
+#endif
+}
+
 Settings ReadSettings(const std::string& path, std::string& problem) {
+  namespace fs = std::filesystem;
   Settings s;
   problem.clear();
   std::error_code ec;
-  const std::filesystem::path file = engine::Utf8Path(path);
-  if (path.empty() || !std::filesystem::exists(file, ec)) return s;
+  const fs::path file = engine::Utf8Path(path);
+  if (path.empty()) return s;
+  auto status = fs::status(file, ec);
+  if (!fs::exists(status)) return s;
+  // Looked at before it is opened: opening a FIFO would wait for a writer for ever.
+  if (!fs::is_regular_file(status)) {
+    problem = path + ": cannot be read, default settings used";
+    return s;
+  }
+  auto size = fs::file_size(file, ec);
+  if (!ec && size > kMaxSettingsBytes) {
+    problem = path + ": larger than 1 MB, default settings used and the file left alone";
+    return s;
+  }
   std::ifstream in(file, std::ios::binary);
-  if (!in || !std::filesystem::is_regular_file(file, ec)) {
+  if (!in) {
     problem = path + ": cannot be read, default settings used";
     return s;
   }
   int bad = 0, firstBad = 0, number = 0;
   std::string section, line;
+  std::vector<std::string> taken;  // "section/key" already read
   auto fault = [&] {
     if (bad++ == 0) firstBad = number;
   };
   while (std::getline(in, line)) {
     ++number;
+    // A byte-order mark is no part of the first line.
+    if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
     std::string t = TrimIniBlanks(line);
     if (t.empty() || t[0] == ';' || t[0] == '#') continue;
     if (t[0] == '[') {
@@ -125,6 +149,9 @@ Settings ReadSettings(const std::string& path, std::string& problem) {
       else s.keys.emplace_back(key, value);
       continue;
     }
+    std::string name = section + "/" + engine::AsciiLower(key);
+    if (std::find(taken.begin(), taken.end(), name) != taken.end()) continue;
+    taken.push_back(name);
     if (!Take(s, section, engine::AsciiLower(key), value)) fault();
   }
   if (bad > 0) {
@@ -134,12 +161,21 @@ Settings ReadSettings(const std::string& path, std::string& problem) {
   return s;
 }
 
-bool WriteSetting(const std::string& path, const std::string& section, const std::string& key,
-                  const std::string& value) {
-  if (path.empty()) return false;
+bool WriteSettings(const std::string& path, const std::string& section,
+                   const std::vector<std::pair<std::string, std::string>>& values, std::string& problem) {
+  problem.clear();
+  if (path.empty()) {
+    problem = "settings cannot be kept: " + NoConfigFolderReason();
+    return false;
+  }
   std::error_code ec;
   std::filesystem::create_directories(engine::Utf8Path(path).parent_path(), ec);
-  return WriteIniValues(path, section, {{key, value}});
+  IniWriteRules rules;
+  rules.maxBytes = kMaxSettingsBytes;
+  std::string why;
+  if (WriteIniValues(path, section, values, rules, &why)) return true;
+  problem = "settings cannot be kept: " + path + " " + why;
+  return false;
 }
 
 void OverrideSettings(Settings& s, const Options& o) {

@@ -1,6 +1,7 @@
 #include "app/window_options.hpp"
 
 #include <iostream>
+#include <memory>
 
 #include "app/settings.hpp"
 
@@ -27,11 +28,15 @@ engine::SdlOptions WindowOptions(const Options& o, const std::string& settingsPa
   if (!folder.empty()) so.gamepadMappings = folder + "/gamecontrollerdb.txt";
   // Only what the player changes while playing is written, so options given
   // on the command line for this run never end up in the file.
+  // A problem is said once, however many changes meet it.
   bool verbose = o.verbose;
-  so.settingChanged = [settingsPath, verbose](const std::string& section, const std::string& key,
-                                              const std::string& value) {
-    if (!WriteSetting(settingsPath, section, key, value) && verbose)
-      std::cerr << "quorl: cannot keep the setting in " << settingsPath << "\n";
+  auto said = std::make_shared<std::string>();
+  so.settingChanged = [settingsPath, verbose, said](const std::string& section,
+                                                    const std::vector<std::pair<std::string, std::string>>& values) {
+    std::string problem;
+    if (WriteSettings(settingsPath, section, values, problem) || !verbose || problem == *said) return;
+    std::cerr << "quorl: " << problem << "\n";
+    *said = problem;
   };
   return so;
 }

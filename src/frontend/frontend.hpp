@@ -20,6 +20,9 @@ void LeaveMenu(Game& g);
 
 void ReadProgress(Game& g);
 void WriteProgress(Game& g);
+// Raises the campaign's progress to mission n and saves it; mission 5 always
+// writes. A progress that holds no number reads as 0, so it is raised.
+void RaiseProgress(Game& g, int n);
 // The progress as the menu uses it: below 1 (the not-found text of a damaged
 // file, junk, empty) counts as "1", so mission 1 is always open.
 std::string MenuProgress(const Game& g);

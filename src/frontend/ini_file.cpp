@@ -1,14 +1,26 @@
 #include "frontend/ini_file.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <process.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#endif
 
 #include "engine/core/utf8_path.hpp"
 
@@ -79,21 +91,114 @@ bool ReadWhole(const std::string& path, std::string& text) {
   return !in.bad();
 }
 
+// Temporary files are "<name>.<unique>.tmp" beside the file: each write has
+// its own, so two programs writing at once never share one.
+std::string TempPrefix(const std::filesystem::path& target) { return engine::PathUtf8(target.filename()) + "."; }
+
+std::string UniqueTempName(const std::filesystem::path& target) {
+  static std::atomic<unsigned> counter{0};
+  static const unsigned long seed = std::random_device{}();
+#ifdef _WIN32
+  const int pid = ::_getpid();
+#else
+  const int pid = int(::getpid());
+#endif
+  return TempPrefix(target) + std::to_string(pid) + "-" + std::to_string(seed % 100000) + "-" +
+         std::to_string(counter++) + ".tmp";
+}
+
+// A write killed half-way leaves its temporary file; none is ever read, and
+// those old enough to be nobody's write in progress go at the next write.
+void SweepOldTempFiles(const std::filesystem::path& target) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const std::string prefix = TempPrefix(target);
+  const auto now = fs::file_time_type::clock::now();
+  for (auto it = fs::directory_iterator(target.parent_path(), ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    const std::string name = engine::PathUtf8(it->path().filename());
+    if (name.size() <= prefix.size() + 4 || name.rfind(prefix, 0) != 0 || name.compare(name.size() - 4, 4, ".tmp") != 0)
+      continue;
+    std::error_code e2;
+    auto at = fs::last_write_time(it->path(), e2);
+    if (!e2 && now - at > std::chrono::minutes(10) && it->is_regular_file(e2)) fs::remove(it->path(), e2);
+  }
+}
+
+// Holds the folder's lock while one write reads, changes and replaces its
+// file, so a second copy of the game waits instead of undoing the change.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::filesystem::path& folder) {
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+    fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+#else
+    (void)folder;
+#endif
+  }
+  ~FolderLock() {
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+    if (fd_ >= 0) {
+      ::flock(fd_, LOCK_UN);
+      ::close(fd_);
+    }
+#endif
+  }
+  // The rename reaches the disk with the folder's entry.
+  void Sync() {
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+    if (fd_ >= 0) ::fsync(fd_);
+#endif
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+std::string SizeWords(std::uintmax_t bytes) {
+  if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MB";
+  return std::to_string(bytes) + " bytes";
+}
+
+// The first number of a value ("12abc" is 12); 0 when it has none.
+long long LeadingNumber(const std::string& value) {
+  std::size_t i = 0;
+  bool minus = i < value.size() && value[i] == '-';
+  if (minus) ++i;
+  long long n = 0;
+  for (; i < value.size() && std::isdigit(static_cast<unsigned char>(value[i])) && n < 1'000'000'000'000LL; ++i)
+    n = n * 10 + (value[i] - '0');
+  return minus ? -n : n;
+}
+
+// Makes the temporary file (never an existing one) and writes text into it.
 // mode: the permission bits to give the file before any text is in it, or
 // nothing for the default ones.
 bool WriteDurably(const std::string& path, const std::string& text, std::optional<std::filesystem::perms> mode) {
 #ifdef _WIN32
-  std::FILE* f = ::_wfopen(engine::Utf8Path(path).c_str(), L"wb");  // the narrow name would be read in the C locale
-#else
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-#endif
-  if (!f) return false;
-#ifdef _WIN32
+  // The narrow name would be read in the C locale.
+  int fd = ::_wopen(engine::Utf8Path(path).c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+  if (fd < 0) return false;
+  std::FILE* f = ::_fdopen(fd, "wb");
   bool ok = true;  // Windows keeps no such bits
   (void)mode;
 #else
-  bool ok = !mode || ::fchmod(::fileno(f), static_cast<::mode_t>(*mode)) == 0;
+  int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  std::FILE* f = ::fdopen(fd, "wb");
+  bool ok = !mode || ::fchmod(fd, static_cast<::mode_t>(*mode)) == 0;
 #endif
+  if (!f) {
+#ifdef _WIN32
+    ::_close(fd);
+#else
+    ::close(fd);
+#endif
+    return false;
+  }
   ok = std::fwrite(text.data(), 1, text.size(), f) == text.size() && ok;
   ok = std::fflush(f) == 0 && ok;
 #ifdef _WIN32
@@ -127,8 +232,6 @@ std::string TrimIniBlanks(const std::string& t) {
   return t.substr(a, b - a);
 }
 
-std::string IniTempPath(const std::string& path) { return path + ".tmp"; }
-
 std::string ReadIniValue(const std::string& path, const std::string& section, const std::string& key,
                          const std::string& fallback, std::size_t size) {
   std::string text;
@@ -155,10 +258,35 @@ std::string ReadIniValue(const std::string& path, const std::string& section, co
 }
 
 bool WriteIniValues(const std::string& path, const std::string& section,
-                    const std::vector<std::pair<std::string, std::string>>& values) {
-  const std::string target = engine::PathUtf8(FollowLinks(engine::Utf8Path(path)));
+                    const std::vector<std::pair<std::string, std::string>>& values, const IniWriteRules& rules,
+                    std::string* problem) {
+  namespace fs = std::filesystem;
+  auto fail = [&](const std::string& why) {
+    if (problem) *problem = why;
+    return false;
+  };
+  const fs::path targetPath = FollowLinks(engine::Utf8Path(path));
+  const std::string target = engine::PathUtf8(targetPath);
+  FolderLock lock(targetPath.parent_path());
+
+  // The old text, whole, or nothing when there is no file yet. A file that is
+  // there but cannot be read would otherwise be replaced by the new keys alone.
+  std::error_code ec;
+  auto old = fs::status(targetPath, ec);
+  const bool existed = fs::exists(old);
+  if (ec && existed) return fail("cannot be looked at (" + ec.message() + ")");
   std::string text;
-  ReadWhole(target, text);  // a missing file starts empty
+  std::optional<fs::perms> mode;  // the new file keeps the permission bits of the one it replaces
+  if (existed) {
+    if (!fs::is_regular_file(old)) return fail("is not a plain file");
+    auto size = fs::file_size(targetPath, ec);
+    if (ec) return fail("cannot be looked at (" + ec.message() + ")");
+    if (rules.maxBytes && size > rules.maxBytes)
+      return fail("is larger than " + SizeWords(rules.maxBytes) + ", left as it is");
+    if (!ReadWhole(target, text)) return fail("cannot be read, left as it is");
+    mode = old.permissions() & fs::perms::mask;
+  }
+  const std::string before = text;
   const bool mark = StripByteOrderMark(text);
   auto lines = SplitLines(text);
   // New lines take the break of the file's first line.
@@ -170,8 +298,7 @@ bool WriteIniValues(const std::string& path, const std::string& section,
     }
   const bool openEnd = !lines.empty() && lines.back().end.empty();
 
-  for (const auto& [key, value] : values) {
-    Line entry{key + "=" + value, style};
+  for (const auto& [key, given] : values) {
     // Find the section, then the key within it, or the last filled line of it.
     std::optional<std::size_t> head, found, last;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -188,6 +315,13 @@ bool WriteIniValues(const std::string& path, const std::string& section,
         break;
       }
     }
+    std::string value = given;
+    if (found && std::find(rules.keepHigher.begin(), rules.keepHigher.end(), key) != rules.keepHigher.end()) {
+      const std::string& line = lines[*found].text;
+      std::string held = TrimIniBlanks(line.substr(line.find('=') + 1));
+      if (LeadingNumber(held) > LeadingNumber(value)) value = held;
+    }
+    Line entry{key + "=" + value, style};
     if (found) {
       lines[*found].text = entry.text;
     } else if (last) {
@@ -205,22 +339,22 @@ bool WriteIniValues(const std::string& path, const std::string& section,
 
   std::string out = mark ? kByteOrderMark : "";
   for (const auto& line : lines) out += line.text + line.end;
-  std::string temp = IniTempPath(target);
-  const std::filesystem::path tempPath = engine::Utf8Path(temp), targetPath = engine::Utf8Path(target);
-  std::error_code ec;
-  // The new file keeps the permission bits of the one it replaces.
-  std::optional<std::filesystem::perms> mode;
-  auto old = std::filesystem::status(targetPath, ec);
-  if (!ec && std::filesystem::is_regular_file(old)) mode = old.permissions() & std::filesystem::perms::mask;
-  if (!WriteDurably(temp, out, mode)) {
-    if (!std::filesystem::is_directory(tempPath, ec)) std::filesystem::remove(tempPath, ec);
-    return false;
+  if (existed && out == before) return true;
+
+  SweepOldTempFiles(targetPath);
+  const fs::path tempPath = targetPath.parent_path() / engine::Utf8Path(UniqueTempName(targetPath));
+  if (!WriteDurably(engine::PathUtf8(tempPath), out, mode)) {
+    std::error_code e2;
+    if (fs::is_regular_file(tempPath, e2)) fs::remove(tempPath, e2);
+    return fail("cannot be written (no room, or the folder is read-only)");
   }
-  std::filesystem::rename(tempPath, targetPath, ec);
+  fs::rename(tempPath, targetPath, ec);
   if (ec) {
-    std::filesystem::remove(tempPath, ec);
-    return false;
+    std::error_code e2;
+    fs::remove(tempPath, e2);
+    return fail("cannot be replaced (" + ec.message() + ")");
   }
+  lock.Sync();
   return true;
 }
 

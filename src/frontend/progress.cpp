@@ -6,6 +6,7 @@
 #include "frontend/frontend.hpp"
 #include "frontend/ini_file.hpp"
 #include "game/game.hpp"
+#include "game/values.hpp"
 
 namespace quorl {
 
@@ -35,8 +36,18 @@ std::string MenuProgress(const Game& g) {
 
 void WriteProgress(Game& g) {
   // Both keys always go together; a failed write goes unnoticed and the next
-  // one writes the same values again.
-  WriteIniValues(g.progressFile, "menu", {{"mise", g.s.missionProgress}, {"score", g.s.savedBestScore}});
+  // one writes the same values again. Another copy of the game may have got
+  // further meanwhile: its mission and best score stay.
+  IniWriteRules rules;
+  rules.keepHigher = {"mise", "score"};
+  WriteIniValues(g.progressFile, "menu", {{"mise", g.s.missionProgress}, {"score", g.s.savedBestScore}}, rules);
+}
+
+void RaiseProgress(Game& g, int n) {
+  if (n == 5 || TextToNumber(g.s.missionProgress) <= n) {
+    g.s.missionProgress = std::to_string(n);
+    WriteProgress(g);
+  }
 }
 
 }  // namespace quorl

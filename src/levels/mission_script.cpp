@@ -215,6 +215,9 @@ void Carry(Game& g, const Action& a) {
       if (s.isDead) break;
       s.missionWon = true;
       LoadImageAt(g, "win", g.edition.winPictures[std::size_t(a.k - 1)], 200, 100, 0, 5, 9);
+      // Kept at once: a player who closes the game on the win picture finds
+      // the next mission open. Its start then writes the same again.
+      RaiseProgress(g, a.k + 1);
       break;
     case Do::CampaignComplete:
       if (!s.isDead) s.campaignComplete = true;

@@ -6,7 +6,6 @@
 #include "combat/combat.hpp"
 #include "frontend/frontend.hpp"
 #include "game/game.hpp"
-#include "game/values.hpp"
 #include "levels/levels.hpp"
 
 namespace quorl {
@@ -15,15 +14,6 @@ namespace {
 
 // The brightness each mission opens with.
 constexpr std::array<double, 5> kStartLight{255, 90, 255, 60, 255};
-
-// Raise the campaign's progress to mission n; mission 5 always writes.
-// A progress that holds no number reads as 0, so it is raised.
-void RaiseProgress(Game& g, int n) {
-  if (n == 5 || TextToNumber(g.s.missionProgress) <= n) {
-    g.s.missionProgress = std::to_string(n);
-    WriteProgress(g);
-  }
-}
 
 void ParkTorpedoes(Game& g) {
   GameState& s = g.s;

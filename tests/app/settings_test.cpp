@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/settings.hpp"
 #include "app/window_options.hpp"
+#include "support/plain_user.hpp"
 #include "support/test_game.hpp"
 
 namespace quorl {
@@ -73,6 +76,13 @@ TEST(Settings, ReadsEveryKnownKeyAndDefaultsTheRest) {
       {"[keys]\n=Up\nA=\nD=Right\n", false, false, false, 1, 100, 100, 1, true},
       {"[later]\nshiny=1\n[window]\nvsyncmode=3\n", false, false, false, 1, 100, 100, 0, false},  // newer keys: no fault
       {"\x01\xff\xfe\x13garbage\n\x7f", false, false, false, 1, 100, 100, 0, true},
+      // The top of each range, and each volume from its own key.
+      {"[window]\nscale=8\n[sound]\nmusic=100\neffects=0\n", false, false, false, 8, 100, 0, 0, false},
+      {"[window]\nscale=2\t# a tab, then a comment\n", false, false, false, 2, 100, 100, 0, false},
+      // A byte-order mark hides nothing.
+      {"\xEF\xBB\xBF[window]\nscale=2\n", false, false, false, 2, 100, 100, 0, false},
+      // A key given twice: the first counts, the one a write changes.
+      {"[sound]\nmusic=50\nmusic=90\n[sound]\nmusic=70\neffects=20\n", false, false, false, 1, 50, 20, 0, false},
   };
   for (const auto& c : cases) {
     Folder f;
@@ -107,18 +117,96 @@ TEST(Settings, MissingOrUnreadableFileGivesDefaults) {
 TEST(Settings, WriteReplacesOneKeyAndKeepsEverythingElse) {
   Folder f;
   std::string path = f.Write("; mine\n[window]\nscale=2\nfuture=yes\n[keys]\nW=Up\n[other]\nx=1\n");
-  ASSERT_TRUE(WriteSetting(path, "window", "fullscreen", "1"));
-  ASSERT_TRUE(WriteSetting(path, "sound", "music", "30"));
-  ASSERT_TRUE(WriteSetting(path, "window", "scale", "3"));
-  EXPECT_EQ(f.Text(), "; mine\n[window]\nscale=3\nfuture=yes\nfullscreen=1\n[keys]\nW=Up\n[other]\nx=1\n\n[sound]\nmusic=30\n");
-  EXPECT_FALSE(fs::exists(f.dir / "settings.ini.tmp"));
+  std::string problem;
+  ASSERT_TRUE(WriteSettings(path, "window", {{"fullscreen", "1"}}, problem)) << problem;
+  ASSERT_TRUE(WriteSettings(path, "sound", {{"music", "30"}, {"effects", "20"}}, problem)) << problem;
+  ASSERT_TRUE(WriteSettings(path, "window", {{"scale", "3"}}, problem)) << problem;
+  EXPECT_EQ(f.Text(), "; mine\n[window]\nscale=3\nfuture=yes\nfullscreen=1\n[keys]\nW=Up\n[other]\nx=1\n\n[sound]\n"
+                      "music=30\neffects=20\n");
+  EXPECT_TRUE(test::TempFilesIn(f.dir).empty());
   // A first write makes the folder too.
   std::string fresh = (f.dir / "new" / "quorl" / "settings.ini").string();
-  ASSERT_TRUE(WriteSetting(fresh, "window", "fullscreen", "0"));
-  std::string problem;
+  ASSERT_TRUE(WriteSettings(fresh, "window", {{"fullscreen", "0"}}, problem));
   EXPECT_FALSE(ReadSettings(fresh, problem).fullscreen);
   EXPECT_TRUE(problem.empty());
-  EXPECT_FALSE(WriteSetting("", "window", "fullscreen", "1"));
+}
+
+TEST(Settings, AWriteKeepsTheMarkAndChangesTheKeyTheReaderTakes) {
+  Folder f;
+  std::string path = f.Write("\xEF\xBB\xBF[sound]\r\nmusic=50\r\nmusic=90\r\n");
+  std::string problem;
+  ASSERT_TRUE(WriteSettings(path, "sound", {{"music", "40"}}, problem));
+  EXPECT_EQ(f.Text(), "\xEF\xBB\xBF[sound]\r\nmusic=40\r\nmusic=90\r\n");
+  EXPECT_EQ(ReadSettings(path, problem).music, 40) << "the change sticks";
+  EXPECT_TRUE(problem.empty()) << problem;
+}
+
+TEST(Settings, FilesItMustNotTouchAreNeitherWaitedOnNorWritten) {
+  enum class Kind { Unreadable, Fifo, Folder, Huge };
+  const struct {
+    const char* name;
+    Kind kind;
+    const char* problem;  // what the write says
+  } cases[] = {
+      {"mode 000", Kind::Unreadable, "cannot be read"},
+      {"a FIFO", Kind::Fifo, "not a plain file"},
+      {"a folder", Kind::Folder, "not a plain file"},
+      {"over 1 MB", Kind::Huge, "larger than 1 MB"},
+  };
+  const std::string kept = "[window]\nscale=2\n[sound]\nmusic=50\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Folder f;
+    test::LetPlainUserWrite(f.dir);
+    fs::path file = f.dir / "settings.ini";
+    switch (c.kind) {
+      case Kind::Unreadable:
+        f.Write(kept);
+        fs::permissions(file, fs::perms::none);
+        break;
+      case Kind::Fifo: ASSERT_EQ(::mkfifo(file.c_str(), 0666), 0); break;
+      case Kind::Folder: fs::create_directory(file); break;
+      case Kind::Huge:
+        f.Write(kept);
+        fs::resize_file(file, kMaxSettingsBytes + 1);
+        break;
+    }
+    auto before = fs::symlink_status(file);
+    auto size = c.kind == Kind::Fifo || c.kind == Kind::Folder ? 0 : fs::file_size(file);
+    // As the player: a FIFO that waited for a writer would be stopped by the alarm.
+    auto seen = test::AsPlainUser([&] {
+      ::alarm(5);
+      std::string readProblem, writeProblem;
+      Settings s = ReadSettings(file.string(), readProblem);
+      bool wrote = WriteSettings(file.string(), "sound", {{"music", "40"}, {"effects", "40"}}, writeProblem);
+      return std::to_string(s.scale) + (readProblem.empty() ? " quiet" : " said") + (wrote ? " wrote " : " refused ") +
+             writeProblem;
+    });
+    ASSERT_TRUE(seen) << "the settings were waited on";
+    EXPECT_EQ(seen->substr(0, 15), "1 said refused ") << *seen;
+    EXPECT_NE(seen->find(c.problem), std::string::npos) << *seen;
+    EXPECT_EQ(seen->find('\n'), std::string::npos) << "one line";
+    EXPECT_EQ(fs::symlink_status(file).type(), before.type());
+    if (c.kind == Kind::Unreadable || c.kind == Kind::Huge) {
+      fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+      EXPECT_EQ(fs::file_size(file), size);
+      if (c.kind == Kind::Unreadable) {
+        EXPECT_EQ(f.Text(), kept) << "left byte for byte";
+      }
+    }
+    EXPECT_TRUE(test::TempFilesIn(f.dir).empty());
+  }
+}
+
+TEST(Settings, WithoutAFolderTheyCannotBeKeptAndThatIsSaidOnce) {
+  Options o;
+  o.verbose = true;
+  engine::SdlOptions so = WindowOptions(o, "");
+  testing::internal::CaptureStderr();
+  so.settingChanged("sound", {{"music", "90"}, {"effects", "90"}});
+  so.settingChanged("sound", {{"music", "80"}, {"effects", "80"}});
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "quorl: settings cannot be kept: neither XDG_CONFIG_HOME nor HOME names a folder\n");
 }
 
 TEST(Settings, CommandLineOverridesForTheRunAndIsNotWrittenBack) {
@@ -139,11 +227,15 @@ TEST(Settings, CommandLineOverridesForTheRunAndIsNotWrittenBack) {
   EXPECT_EQ(f.Text(), "[window]\nscale=3\nframed=1\nrate=display\n[sound]\nmusic=20\n") << "reading writes nothing";
   // A change while playing is kept, and only that change.
   ASSERT_TRUE(so.settingChanged);
-  so.settingChanged("sound", "music", "30");
+  so.settingChanged("sound", {{"music", "30"}});
   EXPECT_EQ(f.Text(), "[window]\nscale=3\nframed=1\nrate=display\n[sound]\nmusic=30\n");
   Options plain;
   so = WindowOptions(plain, path);
   EXPECT_EQ(so.scale, 3) << "without --scale the file's scale";
+  Options one;
+  one.scale = 1;
+  one.scaleGiven = true;
+  EXPECT_EQ(WindowOptions(one, path).scale, 1) << "--scale 1 is a choice too";
   EXPECT_FALSE(so.fullscreen);
   EXPECT_EQ(so.gamepadMappings, (f.dir / "gamecontrollerdb.txt").string());
 }

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -147,6 +148,46 @@ TEST(SdlAudio, AChimeAskedForOnTenPassesIsHeardOnceWholeAndAgainAfterItEnds) {
   Mix_ChannelFinished(nullptr);
   r->engine.Shutdown();
   fs::remove(file);
+}
+
+TEST(SdlAudio, MusicAndEffectsVolumesReachTheirOwnVoices) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::SdlOptions o;
+  o.uncapped = true;
+  o.musicVolume = 50;
+  o.effectsVolume = 20;
+  auto r = std::make_unique<engine::R3D>(engine::MakeSdlBackend(o), engine::CoreOptions{16.0, false});
+  ASSERT_GE(r->engine.Start(true), 0) << r->engine.LastError();
+  auto& b = *r->core.backend;
+  // Told apart on the mixer by their lengths: a second of music, a fifth of a second of effect.
+  fs::path dir = fs::temp_directory_path();
+  engine::Sound music, effect;
+  music.data = Wave(dir / ("quorl-music-" + std::to_string(getpid()) + ".wav"), 22050);
+  effect.data = Wave(dir / ("quorl-effect-" + std::to_string(getpid()) + ".wav"), 4410);
+  ASSERT_TRUE(music.data && effect.data);
+  music.looping = true;
+  b.SoundPlay(1, music);
+  b.SoundPlay(2, effect);
+  auto volumes = [] {  // (music, effect): the longer chunk is the music
+    std::vector<std::pair<Uint32, int>> playing;
+    for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
+      if (Mix_Playing(c)) playing.emplace_back(Mix_GetChunk(c)->alen, Mix_Volume(c, -1));
+    std::sort(playing.begin(), playing.end());
+    return playing.size() == 2 ? std::pair(playing[1].second, playing[0].second) : std::pair(-1, -1);
+  };
+  EXPECT_EQ(volumes(), std::pair(64, 25)) << "128 at full volume, times 50 % and 20 %";
+  // A volume step reaches both, each from its own value.
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = SDL_SCANCODE_MINUS;
+  SDL_PushEvent(&e);
+  r->pipeline.BeginFrame();
+  r->pipeline.EndFrame();
+  EXPECT_EQ(volumes(), std::pair(51, 12)) << "40 % and 10 %";
+  r->engine.Shutdown();
+  fs::remove(dir / ("quorl-music-" + std::to_string(getpid()) + ".wav"));
+  fs::remove(dir / ("quorl-effect-" + std::to_string(getpid()) + ".wav"));
 }
 
 TEST(SdlAudio, MuteOpensNoDevice) {

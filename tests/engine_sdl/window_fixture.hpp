@@ -22,10 +22,12 @@ inline std::unique_ptr<engine::R3D> StartWindowWith(engine::SdlOptions o, double
   return r;
 }
 
-inline void PushKey(SDL_Scancode sc, bool down, Uint16 mod = KMOD_NONE) {
+// repeat: a key-down the system sends again while the key is held.
+inline void PushKey(SDL_Scancode sc, bool down, Uint16 mod = KMOD_NONE, bool repeat = false) {
   SDL_Event e{};
   e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
   e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.repeat = repeat ? 1 : 0;
   e.key.keysym.scancode = sc;
   e.key.keysym.sym = SDL_GetKeyFromScancode(sc);
   e.key.keysym.mod = mod;

@@ -39,11 +39,18 @@ TEST(WindowKeys, KeymapAgreesWithTheScriptForEveryGameKey) {
 
 struct Changes {
   std::map<std::string, std::string> kept;
+  std::vector<std::string> calls;  // each change as it was told, its keys together
   engine::SdlOptions Options() {
     engine::SdlOptions o;
     o.uncapped = true;
-    o.settingChanged = [this](const std::string& section, const std::string& key, const std::string& value) {
-      kept[section + "." + key] = value;
+    o.settingChanged = [this](const std::string& section,
+                              const std::vector<std::pair<std::string, std::string>>& values) {
+      std::string call = section;
+      for (const auto& [key, value] : values) {
+        kept[section + "." + key] = value;
+        call += " " + key + "=" + value;
+      }
+      calls.push_back(call);
     };
     return o;
   }
@@ -104,6 +111,18 @@ TEST(WindowKeys, VolumeKeysStepBothVolumesAndShowANoteOutsideTheScene) {
   EXPECT_EQ(st.effectsVolume, 0);
   EXPECT_EQ(c.kept["sound.music"], "30");
   EXPECT_EQ(c.kept["sound.effects"], "0");
+  // One change told per step, both volumes in it; at the bottom of the range a
+  // held key (its repeats included) changes nothing and tells nothing.
+  ASSERT_EQ(c.calls.size(), 8u);
+  EXPECT_EQ(c.calls.front(), "sound music=100 effects=50");
+  EXPECT_EQ(c.calls.back(), "sound music=30 effects=0");
+  for (int i = 0; i < 3; ++i) PushKey(SDL_SCANCODE_MINUS, true), PushKey(SDL_SCANCODE_MINUS, false);
+  PushKey(SDL_SCANCODE_MINUS, true);
+  for (int i = 0; i < 5; ++i) PushKey(SDL_SCANCODE_MINUS, true, KMOD_NONE, true);
+  PushKey(SDL_SCANCODE_MINUS, false);
+  OnePass(*r);
+  EXPECT_EQ(c.calls.size(), 11u);
+  EXPECT_EQ(c.calls.back(), "sound music=0 effects=0");
   EXPECT_TRUE(sink.seen.empty());
   EXPECT_TRUE(r->core.world.lastTexts.empty()) << "the note is the window's, not a text of the scene";
   // It is drawn, though: the top-left corner of the picture is no longer black.

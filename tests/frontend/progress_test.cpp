@@ -5,6 +5,7 @@
 #include "frontend/frontend.hpp"
 #include "frontend/ini_file.hpp"
 #include "frontend_fixture.hpp"
+#include "support/plain_user.hpp"
 
 namespace fs = std::filesystem;
 
@@ -78,7 +79,7 @@ TEST(Progress, WritesKeepEverythingElse) {
     WriteProgress(*t.game);
     SCOPED_TRACE(c.name);
     EXPECT_EQ(ReadFileBytes(t.media / "mise.ini"), c.after);
-    EXPECT_FALSE(fs::exists(IniTempPath((t.media / "mise.ini").string())));
+    EXPECT_TRUE(TempFilesIn(t.media).empty());
     t.s.missionProgress = t.s.savedBestScore = "";
     ReadProgress(*t.game);
     EXPECT_EQ(t.s.missionProgress, "4");
@@ -86,27 +87,69 @@ TEST(Progress, WritesKeepEverythingElse) {
   }
 }
 
-TEST(Progress, InterruptedWriteLeavesTheOldFileWhole) {
+TEST(Progress, AWriteThatCannotFinishLeavesTheOldFileWhole) {
   const std::string old = "[menu]\nmise=3\nscore=250\n";
   FrontEndGame t(Quorlan(), old);
-  fs::path ini = t.media / "mise.ini", temp = IniTempPath(ini.string());
-  // The temporary file cannot be made: the write stops before the rename.
-  fs::create_directory(temp);
-  t.s.missionProgress = "5";
-  t.s.savedBestScore = "999";
-  WriteProgress(*t.game);
+  fs::path ini = t.media / "mise.ini";
+  // A folder the player may not write to: no temporary file can be made there.
+  fs::permissions(t.media, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+  auto done = AsPlainUser([&] {
+    t.s.missionProgress = "5";
+    t.s.savedBestScore = "999";
+    WriteProgress(*t.game);
+    return std::string("ok");
+  });
+  ASSERT_TRUE(done);
   EXPECT_EQ(ReadFileBytes(ini), old);
-  ReadProgress(*t.game);
-  EXPECT_EQ(t.s.missionProgress, "3");
-  // A leftover temporary file from a crash is neither read nor in the way.
-  fs::remove(temp);
-  WriteFileBytes(temp, "[menu]\nmise=");
+  EXPECT_TRUE(TempFilesIn(t.media).empty());
+  // A file the player may not read is never replaced by the two keys alone:
+  // it may hold a mission they reached.
+  LetPlainUserWrite(t.media);
+  fs::permissions(ini, fs::perms::none);
+  done = AsPlainUser([&] {
+    t.s.missionProgress = "1";
+    t.s.savedBestScore = "0";
+    WriteProgress(*t.game);
+    return std::string("ok");
+  });
+  ASSERT_TRUE(done);
+  fs::permissions(ini, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadFileBytes(ini), old);
+  EXPECT_TRUE(TempFilesIn(t.media).empty());
+
+  // Leftovers of writes killed half-way, named as this version and the last one
+  // did, are neither read nor in the way.
+  for (const char* name : {"mise.ini.tmp", "mise.ini.4242-7-0.tmp"}) WriteFileBytes(t.media / name, "[menu]\nmise=");
   ReadProgress(*t.game);
   EXPECT_EQ(t.s.savedBestScore, "250");
   t.s.missionProgress = "5";
   WriteProgress(*t.game);
   EXPECT_EQ(ReadFileBytes(ini), "[menu]\nmise=5\nscore=250\n");
-  EXPECT_FALSE(fs::exists(temp));
+  EXPECT_EQ(TempFilesIn(t.media).size(), 2u) << "a fresh leftover may be a write in progress";
+}
+
+TEST(Progress, AnotherCopysFurtherProgressStays) {
+  // Another copy of the game (the other edition, say) reached mission 4 with a
+  // better score after this one read the file.
+  FrontEndGame t(Quorlan(), "[menu]\r\nmise=2\r\nscore=100\r\n");
+  ReadProgress(*t.game);
+  WriteFileBytes(t.media / "mise.ini", "[menu]\r\nmise=4\r\nscore=500\r\n");
+  const struct {
+    const char* mise;
+    const char* score;
+    const char* after;
+  } cases[] = {
+      {"2", "300", "[menu]\r\nmise=4\r\nscore=500\r\n"},
+      {"5", "300", "[menu]\r\nmise=5\r\nscore=500\r\n"},
+      {"5", "900", "[menu]\r\nmise=5\r\nscore=900\r\n"},
+  };
+  for (const auto& c : cases) {
+    t.s.missionProgress = c.mise;
+    t.s.savedBestScore = c.score;
+    WriteProgress(*t.game);
+    EXPECT_EQ(ReadFileBytes(t.media / "mise.ini"), c.after) << c.mise << " " << c.score;
+  }
 }
 
 TEST(Progress, MenuSetUpRereadsTheFile) {

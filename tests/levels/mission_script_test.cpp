@@ -157,6 +157,9 @@ TEST(MissionScript, WinRowsShowTheEditionsPictureOfTheNextMission) {
       RunMissionScript(*t.game);
       const bool won = *c.picture != 0 && !dead;
       EXPECT_EQ(t.s.missionWon, won);
+      // The next mission opens with the win picture, not only at its start.
+      const int n = c.id[1] - '0';
+      EXPECT_EQ(test::SavedMise(t), won ? std::to_string(n + 1) : "1");
       const engine::Image* win = t.Image("win");
       ASSERT_EQ(win != nullptr, won);
       if (!won) continue;

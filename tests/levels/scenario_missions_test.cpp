@@ -51,6 +51,10 @@ TEST(MissionScenario, MissionOneFromTheMenuRunsToItsWinAndEnterStartsMissionTwo)
   EXPECT_DOUBLE_EQ(t.s.MissionDistance(), wonAt);
   EXPECT_FLOAT_EQ(t.Image("win")->position.x, 200);
   EXPECT_FLOAT_EQ(t.Image("win")->position.y, 100);
+  // Mission 2 is open from the moment the win shows: a player who closes the
+  // game now keeps it, and its start writes nothing new.
+  EXPECT_EQ(test::SavedMise(t), "2");
+  const std::string keptAtTheWin = test::ReadFile(t.media / "mise.ini");
 
   t.s.score = 420;
   t.Press("Enter");
@@ -60,7 +64,7 @@ TEST(MissionScenario, MissionOneFromTheMenuRunsToItsWinAndEnterStartsMissionTwo)
   EXPECT_EQ(t.Image("win"), nullptr);
   EXPECT_DOUBLE_EQ(t.s.score, 420);
   EXPECT_EQ(t.s.missionProgress, "2");
-  EXPECT_EQ(test::SavedMise(t), "2");
+  EXPECT_EQ(test::ReadFile(t.media / "mise.ini"), keptAtTheWin);
   EXPECT_DOUBLE_EQ(t.s.lightLevel, 90);
   EXPECT_NEAR(t.s.MissionDistance(), 10000 + t.r3d().powerMonitor.Scale(4), 1e-9);
   EXPECT_EQ(test::FileOf(t.Image("mapa")), "mapa1");

@@ -64,6 +64,15 @@ for edition in quorlan quorlcz; do
 done
 test -f "$home/.local/share/quorl/mise.ini" || fail "no progress file for the player"
 test ! -e "$media/mise.ini" || fail "progress written into the installed media"
+# Whoever may write the installed media (root, or here the unpacker) still gets
+# progress of their own: the installed folder stays the package's.
+chmod -R u+w "$media"
+owner="$work/owner"
+mkdir -p "$owner"
+env -u XDG_DATA_HOME HOME="$owner" "$root/usr/games/quorlcz" --headless --dt 16.667 --frames 3 ||
+  fail "quorlcz did not start with writable installed media"
+test -f "$owner/.local/share/quorl/mise.ini" || fail "no progress file of the media folder's owner"
+test ! -e "$media/mise.ini" || fail "progress written into writable installed media"
 
 # The manual pages name every option the programs take.
 for edition in quorlan quorlcz; do

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "app/platform/media_location.hpp"
 #include "app/platform/web_saves.hpp"
 #include "app/platform/windows_console.hpp"
 #include "engine/core/utf8_path.hpp"
@@ -39,7 +40,8 @@ std::string ChooseProgressFile(const std::string& mediaDir) {
   std::string appData = WindowsAppData();
   return ChooseProgressFile(mediaDir, WindowsFolderWritable(mediaDir), appData.c_str(), nullptr);
 #else
-  bool writable = ::access(mediaDir.c_str(), W_OK) == 0;
+  // An installed game's media folder is the package's, even for root who may write in it.
+  bool writable = !IsInstalledMediaDir(mediaDir) && ::access(mediaDir.c_str(), W_OK) == 0;
   return ChooseProgressFile(mediaDir, writable, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 #endif
 }

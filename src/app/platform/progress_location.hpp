@@ -10,7 +10,8 @@ namespace quorl {
 std::string ChooseProgressFile(const std::string& mediaDir, bool mediaWritable, const char* xdgDataHome,
                                const char* home);
 
-// The same for this process: asks the file system and the environment.
+// The same for this process: asks the file system and the environment. The
+// installed layout's media folder always counts as read-only.
 std::string ChooseProgressFile(const std::string& mediaDir);
 
 }  // namespace quorl

@@ -376,22 +376,25 @@ class SdlBackend : public Backend {
       SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     UpdateViewport();
-    Changed("window", "fullscreen", fullscreen_ ? "1" : "0");
+    Changed("window", {{"fullscreen", fullscreen_ ? "1" : "0"}});
   }
 
   void ChangeVolume(int step) {
-    options_.musicVolume = std::clamp(options_.musicVolume + step, 0, 100);
-    options_.effectsVolume = std::clamp(options_.effectsVolume + step, 0, 100);
+    const int music = std::clamp(options_.musicVolume + step, 0, 100);
+    const int effects = std::clamp(options_.effectsVolume + step, 0, 100);
+    // At the end of the range a held key changes nothing, so nothing is written.
+    const bool changed = music != options_.musicVolume || effects != options_.effectsVolume;
+    options_.musicVolume = music;
+    options_.effectsVolume = effects;
     audio_.SetGains(options_.musicVolume, options_.effectsVolume);
-    Changed("sound", "music", std::to_string(options_.musicVolume));
-    Changed("sound", "effects", std::to_string(options_.effectsVolume));
+    if (changed) Changed("sound", {{"music", std::to_string(music)}, {"effects", std::to_string(effects)}});
     note_ = "Volume: music " + std::to_string(options_.musicVolume) + ", effects " +
             std::to_string(options_.effectsVolume);
     noteUntil_ = Clock() + kNoteMs;
   }
 
-  void Changed(const std::string& section, const std::string& key, const std::string& value) {
-    if (options_.settingChanged) options_.settingChanged(section, key, value);
+  void Changed(const std::string& section, const std::vector<std::pair<std::string, std::string>>& values) {
+    if (options_.settingChanged) options_.settingChanged(section, values);
   }
 
   // The scene, and the settings note over it; the note is the window's, not the game's.

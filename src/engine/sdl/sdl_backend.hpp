@@ -23,9 +23,9 @@ struct SdlOptions {
   // Extra keys: a physical key's SDL name -> the input script's name of a game key.
   std::vector<std::pair<std::string, std::string>> bindings;
   std::string gamepadMappings;  // a gamecontrollerdb file, used when it exists
-  // Told when the player changes a setting with a key while playing
-  // (section, key, new value), so it can be kept.
-  std::function<void(const std::string&, const std::string&, const std::string&)> settingChanged;
+  // Told when the player changes a setting with a key while playing (the
+  // section, and the new value of each key the change touched), so it can be kept.
+  std::function<void(const std::string&, const std::vector<std::pair<std::string, std::string>>&)> settingChanged;
 };
 
 std::unique_ptr<Backend> MakeSdlBackend(const SdlOptions& options);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/platform/media_location.hpp"
 #include "app/platform/progress_location.hpp"
 
 namespace fs = std::filesystem;
@@ -50,6 +52,35 @@ TEST(ProgressLocation, ReadOnlyInstallGivesEachPlayerACopy) {
   std::string home = (d.root / "home").string();
   EXPECT_EQ(ChooseProgressFile(media, false, "", home.c_str()), home + "/.local/share/quorl/mise.ini");
   EXPECT_EQ(ChooseProgressFile(media, false, nullptr, nullptr), media + "/mise.ini");
+}
+
+TEST(ProgressLocation, TheInstalledLayoutIsNeverAPlayersFolder) {
+  const struct {
+    const char* dir;
+    bool installed;
+  } cases[] = {
+      {"/usr/share/games/quorl", true},   {"/opt/q/usr/share/games/quorl/", true},
+      {"/usr/share/games/x/../quorl", true}, {"/usr/share/games/quorl2", false},
+      {"/home/p/quorl/media", false},     {"build/media", false},
+      {"share/games", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsInstalledMediaDir(c.dir), c.installed) << c.dir;
+
+  // Unpacked where this user may write (root may write anywhere): the player's
+  // own folder all the same, and nothing lands in the installed one.
+  Dirs d;
+  fs::path media = d.root / "usr" / "share" / "games" / "quorl";
+  fs::create_directories(media);
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  std::string saved = xdg ? xdg : "";
+  setenv("XDG_DATA_HOME", (d.root / "data").c_str(), 1);
+  std::string chosen = ChooseProgressFile(media.string());
+  if (xdg) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(chosen, (d.root / "data" / "quorl" / "mise.ini").string());
+  EXPECT_FALSE(fs::exists(media / "mise.ini"));
+  // A build tree keeps it beside the media.
+  EXPECT_EQ(ChooseProgressFile((d.root / "media").string()), (d.root / "media" / "mise.ini").string());
 }
 
 }  // namespace
