@@ -46,7 +46,7 @@ struct Run {
   bool timed = false;
   TimedemoClock clock;
 #ifdef __EMSCRIPTEN__
-  std::string savesSeen;  // the saved files as last written to browser storage
+  SavedFiles savesSeen;  // the saved files as last written to browser storage
 #endif
 };
 

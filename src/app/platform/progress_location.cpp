@@ -36,9 +36,13 @@ std::string ChooseProgressFile(const std::string& mediaDir) {
   // The page's media are gone at the next load; the browser's storage is not.
   return ChooseProgressFile(mediaDir, false, kWebSaveDir, nullptr);
 #elif defined(_WIN32)
-  // Windows keeps each player's files under %APPDATA%.
+  // Windows keeps each player's files under %APPDATA%, where a newer version
+  // unzipped into a folder of its own finds them. A mise.ini the player put
+  // beside the media makes a portable game that keeps its own.
   std::string appData = WindowsAppData();
-  return ChooseProgressFile(mediaDir, WindowsFolderWritable(mediaDir), appData.c_str(), nullptr);
+  std::error_code ec;
+  bool portable = fs::is_regular_file(engine::Utf8Path(mediaDir + "/mise.ini"), ec) && WindowsFolderWritable(mediaDir);
+  return ChooseProgressFile(mediaDir, portable, appData.c_str(), nullptr);
 #else
   // An installed game's media folder is the package's, even for root who may write in it.
   bool writable = !IsInstalledMediaDir(mediaDir) && ::access(mediaDir.c_str(), W_OK) == 0;

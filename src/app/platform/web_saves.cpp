@@ -12,42 +12,94 @@ namespace quorl {
 
 namespace {
 
-// Names and contents of every file: a few small files, so comparing them all
-// each pass costs nothing and misses no write (MEMFS times are too coarse).
-std::string Snapshot() {
-  std::string all;
+// Puts one file (and the folders above it, which a later load needs first)
+// into the store the page mounted, one write after another. merge: the
+// progress file, whose mission and best score never go down.
+EM_JS(void, StoreSaveFile, (const char* pathText, int merge), {
+  var path = UTF8ToString(pathText);
+  var IDBFS = FS.filesystems.IDBFS;
+  var mount = '/quorl-save';
+  var higher = function (mine, stored) {
+    var section = function (text) {
+      var m = /(^|\n)\s*\[menu\][^\n]*\n([\s\S]*?)(?=\n\s*\[|$)/i.exec(text);
+      return m ? m[2] : '';
+    };
+    var value = function (text, key) {
+      var m = new RegExp('(^|\n)[ \t]*' + key + '[ \t]*=[ \t]*(-?\\d+)', 'i').exec(section(text));
+      return m ? parseInt(m[2], 10) : null;
+    };
+    ['mise', 'score'].forEach(function (key) {
+      var a = value(mine, key), b = value(stored, key);
+      if (b === null || (a !== null && a >= b)) return;
+      mine = mine.replace(new RegExp('((^|\n)[ \t]*' + key + '[ \t]*=[ \t]*)[^\r\n]*', 'i'), '$1' + b);
+    });
+    return mine;
+  };
+  var run = function (done) {
+    IDBFS.getDB(mount, function (err, db) {
+      if (err) { console.error('quorl: browser storage unavailable: ' + err); return done(); }
+      var tx = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+      var store = tx.objectStore(IDBFS.DB_STORE_NAME);
+      tx.oncomplete = function () { Module.quorlSaves = (Module.quorlSaves | 0) + 1; done(); };
+      tx.onerror = function (e) { console.error('quorl: saving ' + path + ' failed: ' + tx.error); e.preventDefault(); done(); };
+      var put = function (p) {
+        var stat = FS.stat(p);
+        var entry = { timestamp: stat.mtime, mode: stat.mode };
+        if (FS.isFile(stat.mode)) entry.contents = FS.readFile(p);
+        store.put(entry, p);
+      };
+      var write = function () {
+        for (var dir = path.replace(/\/[^\/]*$/, ''); dir.length > mount.length; dir = dir.replace(/\/[^\/]*$/, ''))
+          put(dir);
+        put(path);
+      };
+      if (!merge) return write();
+      var req = store.get(path);
+      req.onsuccess = function () {
+        var stored = req.result && req.result.contents;
+        if (stored) {
+          var mine = FS.readFile(path, { encoding: 'utf8' });
+          var merged = higher(mine, new TextDecoder().decode(stored));
+          if (merged !== mine) FS.writeFile(path, merged);
+        }
+        write();
+      };
+    });
+  };
+  // One write at a time, in order; the page waits for quorlSyncing to clear.
+  Module.quorlPendingSaves = (Module.quorlPendingSaves | 0) + 1;
+  Module.quorlSyncing = true;
+  var queue = Module.quorlSaveQueue || Promise.resolve();
+  Module.quorlSaveQueue = queue.then(function () { return new Promise(run); }).then(function () {
+    Module.quorlPendingSaves--;
+    Module.quorlSyncing = Module.quorlPendingSaves > 0;
+  });
+});
+
+void FilesUnder(const std::filesystem::path& dir, SavedFiles& out) {
   std::error_code ec;
-  for (auto it = std::filesystem::recursive_directory_iterator(kWebSaveDir, ec);
+  for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
     std::ifstream in(it->path(), std::ios::binary);
-    all += it->path().string();
-    all += '\0';
-    all.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    all += '\0';
+    out[it->path().string()].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  return all;
 }
 
 }  // namespace
 
-void SyncSavesIfChanged(std::string& last) {
-  std::string now = Snapshot();
-  if (now == last) return;
-  last = std::move(now);
-  // One write at a time; a change during a write is written after it.
-  EM_ASM({
-    var run = function() {
-      Module.quorlSyncing = true;
-      FS.syncfs(false, function(err) {
-        Module.quorlSyncing = false;
-        if (err) console.error('quorl: saving to browser storage failed: ' + err);
-        Module.quorlSaves = (Module.quorlSaves | 0) + 1;
-        if (Module.quorlSyncAgain) { Module.quorlSyncAgain = false; run(); }
-      });
-    };
-    if (Module.quorlSyncing) Module.quorlSyncAgain = true; else run();
-  });
+void SyncSavesIfChanged(SavedFiles& last) {
+  // A few small files: comparing them all each pass costs nothing and misses
+  // no write (MEMFS times are too coarse).
+  SavedFiles now;
+  FilesUnder(kWebSaveDir, now);
+  for (const auto& [path, text] : now) {
+    auto it = last.find(path);
+    if (it != last.end() && it->second == text) continue;
+    const bool progress = std::filesystem::path(path).filename() == "mise.ini";
+    StoreSaveFile(path.c_str(), progress ? 1 : 0);
+    last[path] = text;
+  }
 }
 
 }  // namespace quorl
