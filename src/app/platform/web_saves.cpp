@@ -19,21 +19,35 @@ EM_JS(void, StoreSaveFile, (const char* pathText, int merge), {
   var path = UTF8ToString(pathText);
   var IDBFS = FS.filesystems.IDBFS;
   var mount = '/quorl-save';
+  // Line by line, as the game reads it: the first [menu] section, the first
+  // occurrence of a key. (No backslashes here: this text passes through C.)
   var higher = function (mine, stored) {
-    var section = function (text) {
-      var m = /(^|\n)\s*\[menu\][^\n]*\n([\s\S]*?)(?=\n\s*\[|$)/i.exec(text);
-      return m ? m[2] : '';
+    var NL = String.fromCharCode(10);
+    var value = function (lines, key) {
+      var inMenu = false;
+      for (var i = 0; i < lines.length; ++i) {
+        var line = lines[i].trim();
+        if (line.charAt(0) === '[') {
+          if (inMenu) break;
+          inMenu = line.toLowerCase().indexOf('[menu]') === 0;
+          continue;
+        }
+        var eq = line.indexOf('=');
+        if (inMenu && eq > 0 && line.slice(0, eq).trim().toLowerCase() === key) {
+          var n = parseInt(line.slice(eq + 1).trim(), 10);
+          return { at: i, n: isNaN(n) ? 0 : n, text: line.slice(eq + 1).trim() };
+        }
+      }
+      return null;
     };
-    var value = function (text, key) {
-      var m = new RegExp('(^|\n)[ \t]*' + key + '[ \t]*=[ \t]*(-?\\d+)', 'i').exec(section(text));
-      return m ? parseInt(m[2], 10) : null;
-    };
+    var lines = mine.split(NL), theirs = stored.split(NL);
     ['mise', 'score'].forEach(function (key) {
-      var a = value(mine, key), b = value(stored, key);
-      if (b === null || (a !== null && a >= b)) return;
-      mine = mine.replace(new RegExp('((^|\n)[ \t]*' + key + '[ \t]*=[ \t]*)[^\r\n]*', 'i'), '$1' + b);
+      var a = value(lines, key), b = value(theirs, key);
+      if (!a || !b || a.n >= b.n) return;
+      var line = lines[a.at], cr = line.charAt(line.length - 1) === String.fromCharCode(13) ? line.slice(-1) : '';
+      lines[a.at] = line.slice(0, line.indexOf('=') + 1) + b.text + cr;
     });
-    return mine;
+    return lines.join(NL);
   };
   var run = function (done) {
     IDBFS.getDB(mount, function (err, db) {
@@ -49,7 +63,8 @@ EM_JS(void, StoreSaveFile, (const char* pathText, int merge), {
         store.put(entry, p);
       };
       var write = function () {
-        for (var dir = path.replace(/\/[^\/]*$/, ''); dir.length > mount.length; dir = dir.replace(/\/[^\/]*$/, ''))
+        for (var dir = path.slice(0, path.lastIndexOf('/')); dir.length > mount.length;
+             dir = dir.slice(0, dir.lastIndexOf('/')))
           put(dir);
         put(path);
       };
