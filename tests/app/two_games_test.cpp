@@ -6,13 +6,12 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "app/settings.hpp"
 #include "frontend/frontend.hpp"
 #include "frontend/ini_file.hpp"
+#include "support/media_files.hpp"
 #include "support/plain_user.hpp"
 #include "support/test_game.hpp"
 
@@ -20,13 +19,6 @@ namespace fs = std::filesystem;
 
 namespace quorl {
 namespace {
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 constexpr int kChanges = 200;
 
@@ -81,9 +73,9 @@ TEST(TwoGames, WritingAtOnceNeitherTearsNorUndoes) {
                                  std::to_string((kChanges - 1) % 101) + "\nby=A\n",
                              "[sound]\nmusic=" + std::to_string((kChanges - 1) % 101) + "\neffects=" +
                                  std::to_string((kChanges - 1) % 101) + "\nby=B\n"};
-  EXPECT_EQ(last.count(Slurp(settings)), 1u) << Slurp(settings);
+  EXPECT_EQ(last.count(test::ReadFileBytes(settings)), 1u) << test::ReadFileBytes(settings);
   // Progress keeps the highest mission and best score either copy reached.
-  EXPECT_EQ(Slurp(progress), "[menu]\r\nmise=5\r\nscore=" + std::to_string(2 * (kChanges - 1) + 1) + "\r\n");
+  EXPECT_EQ(test::ReadFileBytes(progress), "[menu]\r\nmise=5\r\nscore=" + std::to_string(2 * (kChanges - 1) + 1) + "\r\n");
   EXPECT_TRUE(test::TempFilesIn(t.media).empty()) << test::TempFilesIn(t.media).front();
 }
 

@@ -11,11 +11,6 @@ namespace fs = std::filesystem;
 
 namespace quorl::test {
 
-std::string ReadFileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 void FillFrontEndMedia(const fs::path& media) {
   static const std::vector<std::string> pictures = {
       "back", "pruh1", "pruh2", "menua", "menu", "menu2", "autori", "load1", "load2", "smal1", "smal2",

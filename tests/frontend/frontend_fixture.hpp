@@ -13,8 +13,6 @@ namespace quorl::test {
 // the folder lacks; generated media stays as it is.
 void FillFrontEndMedia(const std::filesystem::path& media);
 
-std::string ReadFileBytes(const std::filesystem::path& path);
-
 // A game with stand-in media and, when given, this progress file.
 struct FrontEndGame : TestGame {
   explicit FrontEndGame(const Edition& edition = Quorlan(), const std::string& progress = "[menu]\nmise=1\nscore=0\n",

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 
 namespace quorl::test {
 
@@ -78,6 +79,11 @@ void WriteFileBytes(const std::filesystem::path& file, const std::string& bytes)
   std::error_code ec;
   std::filesystem::remove(file, ec);  // never write through a link into the built media
   std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+std::string ReadFileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 }  // namespace quorl::test

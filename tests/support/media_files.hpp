@@ -20,5 +20,7 @@ void WriteWav(const std::filesystem::path& file, int rate, int samples, int bits
 
 // Replaces the file (or the link to the built one) with these bytes.
 void WriteFileBytes(const std::filesystem::path& file, const std::string& bytes);
+// The whole file; "" when it cannot be read.
+std::string ReadFileBytes(const std::filesystem::path& file);
 
 }  // namespace quorl::test
