@@ -18,6 +18,7 @@
 #include "engine/sdl/keymap.hpp"
 #include "engine/sdl/readback.hpp"
 #include "engine/sdl/sdl_audio.hpp"
+#include "engine/sdl/window_fit.hpp"
 
 namespace quorl::engine {
 
@@ -66,6 +67,7 @@ class SdlBackend : public Backend {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | (options_.framed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS);
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    FitScaleToDisplay();
     int w = 800 * options_.scale, h = 600 * options_.scale;
     SDL_DisplayMode desktop;
     // Made at the desktop's size from the start: without a window manager the
@@ -361,6 +363,18 @@ class SdlBackend : public Backend {
     else if (!MapKey(sc, ie.vk, ie.scan)) return;
     ie.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
     out.push_back(ie);
+  }
+
+  // A window larger than the screen would put the menu out of reach; the same
+  // scale also serves the way back from fullscreen.
+  void FitScaleToDisplay() {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0) return;
+    int fitting = FittingScale(options_.scale, area.w, area.h);
+    if (fitting != options_.scale && options_.verbose)
+      std::cerr << "quorl: scale " << options_.scale << " does not fit the screen's " << area.w << " x " << area.h
+                << ", using " << fitting << "\n";
+    options_.scale = fitting;
   }
 
   void ToggleFullscreen() {
