@@ -27,6 +27,13 @@ namespace {
 constexpr double kNoteMs = 1500;  // how long a settings note stays up
 constexpr int kVolumeStep = 10;
 
+// The text with each {name} replaced by its value.
+std::string Filled(std::string text, std::initializer_list<std::pair<std::string, std::string>> values) {
+  for (const auto& [name, value] : values)
+    if (auto at = text.find(name); at != std::string::npos) text.replace(at, name.size(), value);
+  return text;
+}
+
 double Clock() { return double(SDL_GetPerformanceCounter()) * 1000.0 / double(SDL_GetPerformanceFrequency()); }
 
 class SdlBackend : public Backend {
@@ -40,7 +47,7 @@ class SdlBackend : public Backend {
 
   bool Start(std::string& error) override {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-      error = std::string("no display: ") + SDL_GetError();
+      error = options_.words.noDisplay + ": " + SDL_GetError();
       return false;
     }
     // SDL falls back to its offscreen driver when there is no screen; a player
@@ -48,7 +55,7 @@ class SdlBackend : public Backend {
     const char* driver = SDL_GetCurrentVideoDriver();
     std::string name = driver ? driver : "";
     if ((name == "offscreen" || name == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-      error = "no display (set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without a screen)";
+      error = options_.words.noDisplay + " (" + options_.words.noDisplayHint + ")";
       SDL_Quit();
       return false;
     }
@@ -74,15 +81,15 @@ class SdlBackend : public Backend {
     // switch to full screen may never resize the drawing surface.
     if (options_.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) w = desktop.w, h = desktop.h;
     fullscreen_ = options_.fullscreen;
-    window_ = SDL_CreateWindow("Quorl Tivmar engine", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    window_ = SDL_CreateWindow(options_.words.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
-      error = std::string("cannot open the window: ") + SDL_GetError();
+      error = options_.words.noWindow + ": " + SDL_GetError();
       SDL_Quit();
       return false;
     }
     gl_ = SDL_GL_CreateContext(window_);
     if (!gl_) {
-      error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
+      error = options_.words.noOpenGl + ": " + SDL_GetError();
       SDL_DestroyWindow(window_);
       window_ = nullptr;
       SDL_Quit();
@@ -399,8 +406,8 @@ class SdlBackend : public Backend {
     audio_.SetGains(options_.musicVolume, options_.effectsVolume);
     Changed("sound", "music", std::to_string(options_.musicVolume));
     Changed("sound", "effects", std::to_string(options_.effectsVolume));
-    note_ = "Volume: music " + std::to_string(options_.musicVolume) + ", effects " +
-            std::to_string(options_.effectsVolume);
+    note_ = Filled(options_.words.volumeNote, {{"{music}", std::to_string(options_.musicVolume)},
+                                               {"{effects}", std::to_string(options_.effectsVolume)}});
     noteUntil_ = Clock() + kNoteMs;
   }
 
