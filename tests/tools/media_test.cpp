@@ -117,7 +117,7 @@ TEST(MediaPictures, AreBmpsWithTheSizesTheScreensUse) {
   const std::map<std::string, std::pair<int, int>> sizes = {
       {"back", {800, 600}},      {"logo1", {800, 600}},    {"logo2", {800, 600}},   {"menua", {320, 200}},
       {"menu", {320, 200}},      {"menu2", {320, 200}},    {"misemenu1", {440, 310}}, {"dead", {440, 310}},
-      {"dead1", {440, 310}},     {"dead2", {440, 310}},    {"pruh1", {800, 84}},    {"pruh2", {800, 84}},
+      {"dead1", {440, 310}},     {"dead2", {440, 310}},    {"pruh1", {816, 84}},    {"pruh2", {816, 84}},
       {"blue", {241, 10}},       {"green", {241, 10}},     {"panel", {400, 57}},    {"opt", {340, 40}},
       {"explo1_65x65", {195, 195}}, {"explo2_500x200", {500, 200}}, {"icon", {32, 32}}, {"pointer", {32, 32}},
       {"mapa1", {2400, 600}},    {"mapa2", {2400, 600}},   {"1v1", {2400, 55}},     {"2v1", {2400, 55}},

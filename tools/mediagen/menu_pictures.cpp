@@ -1,4 +1,5 @@
 // The front end's pictures: intro logos, menu backdrop, stripes, menu pages and their companions.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -14,6 +15,8 @@ constexpr int kMenuW = 320, kMenuH = 200;
 constexpr int kPageW = 440, kPageH = 310;
 constexpr int kInfoW = 380, kInfoH = 250;
 constexpr int kSmallW = 340, kSmallH = 150;
+// Stripes: wider than the screen, with dark ends and a soft rise into the lines.
+constexpr int kStripeW = 816, kStripeDark = 8, kStripeFade = 56;
 
 Canvas backdrop(MediaSet& m) {
   Canvas c(800, 600);
@@ -38,12 +41,16 @@ Canvas backdrop(MediaSet& m) {
 
 Canvas stripe(bool lower) {
   // Additive, so black adds nothing: glowing wave lines that sway with the menu.
-  Canvas c(800, 84);
+  // The sway moves a stripe up to 6.5 px either way (5 and 4 px plus one long
+  // frame's step), so the picture reaches 16 px past the right edge; the left
+  // edge cannot be reached from a picture standing right of it, so the lines
+  // rise out of black there, and fade out the same way at the right.
+  Canvas c(kStripeW, 84);
   for (int k = 0; k < 3; ++k) {
     float base = lower ? 30.f + 14.f * float(k) : 54.f - 14.f * float(k);
     float amp = 5.f + 3.f * float(k), freq = 0.010f + 0.004f * float(k);
     Rgb col = k == 0 ? pal::glowTeal : (k == 1 ? rgb(0.1f, 0.5f, 0.9f) : rgb(0.05f, 0.3f, 0.5f));
-    for (int x = 0; x < 800; ++x) {
+    for (int x = 0; x < kStripeW; ++x) {
       float y = base + amp * std::sin(float(x) * freq + float(k) * 1.7f);
       for (int yy = 0; yy < 84; ++yy) {
         float d = std::abs(float(yy) - y);
@@ -55,7 +62,11 @@ Canvas stripe(bool lower) {
   // The side with the screen edge fades out so the sway shows no seam.
   for (int y = 0; y < 84; ++y) {
     float edge = lower ? float(84 - y) / 84.f : float(y) / 84.f;
-    for (int x = 0; x < 800; ++x) c.at(x, y) = c.at(x, y) * (0.35f + 0.65f * (1 - edge * edge));
+    for (int x = 0; x < kStripeW; ++x) {
+      float ends = std::min(float(x), float(kStripeW - 1 - x)) - float(kStripeDark);
+      float rise = std::clamp(ends / float(kStripeFade), 0.f, 1.f);
+      c.at(x, y) = c.at(x, y) * (0.35f + 0.65f * (1 - edge * edge)) * rise * rise * (3 - 2 * rise);
+    }
   }
   c.clamp();
   c.keyCut(1.5f / 255.f);
