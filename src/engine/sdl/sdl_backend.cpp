@@ -373,15 +373,14 @@ class SdlBackend : public Backend {
   }
 
   // A window larger than the screen would put the menu out of reach; the same
-  // scale also serves the way back from fullscreen.
+  // scale also serves the way back from fullscreen. A window no one sees (the
+  // offscreen driver) has no screen to fit.
   void FitScaleToDisplay() {
     SDL_Rect area{};
-    if (SDL_GetDisplayUsableBounds(0, &area) != 0) return;
-    int fitting = FittingScale(options_.scale, area.w, area.h);
-    if (fitting != options_.scale && options_.verbose)
-      std::cerr << "quorl: scale " << options_.scale << " does not fit the screen's " << area.w << " x " << area.h
-                << ", using " << fitting << "\n";
-    options_.scale = fitting;
+    if (offscreen_ || SDL_GetDisplayUsableBounds(0, &area) != 0) return;
+    FittedScale fit = FitScale(options_.scale, area.w, area.h);
+    if (!fit.note.empty() && options_.verbose) std::cerr << "quorl: " << fit.note << "\n";
+    options_.scale = fit.scale;
   }
 
   void ToggleFullscreen() {
