@@ -183,22 +183,23 @@ Canvas surfaceLight() {
 // Additive: bright on black; the middle stays dark for the texts drawn over it. Each of
 // title, sub and hint is written in every language the table gives the picture, English
 // first: a title on one line when both fit it, else one line each.
-Canvas endPicture(MediaSet& m, const std::string& name, int w, int h, bool warm, int titleY, int subY, int hintY) {
+Canvas endPicture(MediaSet& m, const std::string& name, int w, int h, bool warm, int titleY, int subY, int hintY,
+                  int titleSize = 34) {
   Say say(name);
   Canvas c(w, h);
   c.frame(3, 3, float(w - 3), float(h - 3), 14, 2, warm ? pal::amber : pal::glowTeal, 0.55f);
   std::vector<std::string> titles = say.all("title");
   std::string joined;
   for (const auto& t : titles) joined += (joined.empty() ? "" : kApart) + t;
-  int size = 34;
+  int size = titleSize;
   while (size > 24 && m.font.width(joined, size, true) > w - 40) --size;
   if (m.font.width(joined, size, true) <= w - 40) titles = {joined};
-  size = 34;
+  size = titleSize;
   for (const auto& t : titles)
     while (size > 12 && m.font.width(t, size, true) > w - 40) --size;
   float y = float(titleY);
   for (const auto& t : titles) {
-    m.font.draw(c, t, w / 2.f, y + float(34 - size) / 2, warm ? warmStyle(size) : titleStyle(size), true);
+    m.font.draw(c, t, w / 2.f, y + float(titleSize - size) / 2, warm ? warmStyle(size) : titleStyle(size), true);
     y += float(size) + 8;
   }
   y = float(subY);
@@ -312,7 +313,8 @@ void makeLevelPictures(MediaSet& m) {
   m.picture("pause", endPicture(m, "pause", 400, 200, false, 34, 0, 114));
   // Game over at (200, 100): the statistics are written from x 350 (and at x 150 and 250)
   // over y 140 to 298, their longest line running to about x 765; the picture reaches x 780.
-  m.picture("go", endPicture(m, "go", kGameOverW, 300, true, 2, 0, 240));
+  // The title stays above y 36, clear of the first statistics line at y 40.
+  m.picture("go", endPicture(m, "go", kGameOverW, 300, true, 4, 0, 240, 26));
   m.picture("totalwina", endPicture(m, "totalwina", 400, 300, true, 40, 150, 226));
   for (int k = 2; k <= 5; ++k) {
     m.picture("mise" + std::to_string(k) + "a", endPicture(m, "mise" + std::to_string(k) + "a", 400, 300, true, 80, 130, 230));

@@ -26,10 +26,11 @@ struct Sheet {
   }
 };
 
-const char* const kMissionNames[5][2] = {{"Open Sea Patrol", "Hlídka na volném moři"},
-                                         {"Night Convoy", "Noční konvoj"},
+// As the missions' first messages name them.
+const char* const kMissionNames[5][2] = {{"Patrol the Open Sea", "Hlídka na otevřeném moři"},
+                                         {"A Night Patrol", "Noční hlídka"},
                                          {"The Oil Fields", "Ropná pole"},
-                                         {"Escort Duty", "Doprovod"},
+                                         {"Escort Our Friend", "Doprovod spojence"},
                                          {"Strike the Base", "Útok na základnu"}};
 
 std::vector<PictureWords> Build() {
