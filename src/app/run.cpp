@@ -60,7 +60,9 @@ int SetUp(int argc, char** argv, const Edition& edition, Run& run) {
   if (o.headless) {
     backend = std::make_unique<engine::HeadlessBackend>();
   } else {
-    backend = engine::MakeSdlBackend(WindowOptions(o, SettingsFile()));
+    engine::SdlOptions window = WindowOptions(o, SettingsFile());
+    window.words = WindowWords(edition);
+    backend = engine::MakeSdlBackend(window);
   }
   engine::CoreOptions co;
   co.dtMs = o.dtMs;
@@ -97,7 +99,7 @@ int SetUp(int argc, char** argv, const Edition& edition, Run& run) {
   std::signal(SIGTERM, OnSignal);
 
   if (!StartUp(*run.game)) {
-    std::cerr << edition.name << ": the engine could not start: " << r3d->engine.LastError() << "\n";
+    std::cerr << edition.name << ": " << edition.speech.startFailed << ": " << r3d->engine.LastError() << "\n";
     return 1;
   }
   if (run.timed) {

@@ -41,4 +41,9 @@ engine::SdlOptions WindowOptions(const Options& o, const std::string& settingsPa
   return so;
 }
 
+engine::WindowWords WindowWords(const Edition& edition) {
+  const Speech& say = edition.speech;
+  return {say.windowTitle, say.volumeNote, say.noDisplay, say.noDisplayHint, say.noWindow, say.noOpenGl};
+}
+
 }  // namespace quorl

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 #include <unistd.h>
 
 #include "support/test_game.hpp"
@@ -86,13 +87,17 @@ TEST(CommandLine, NoDisplayIsOneClearLineAndNonZero) {
   ::unsetenv("DISPLAY");
   ::unsetenv("WAYLAND_DISPLAY");
   ::unsetenv("SDL_VIDEODRIVER");
-  auto r = RunExe("quorlan", "--frames 5");
-  EXPECT_NE(r.status, 0);
-  // Other libraries may add noise of their own; the game says it in one line.
-  std::size_t ours = 0, at = 0;
-  while ((at = r.err.find("quorlan:", at)) != std::string::npos) ++ours, ++at;
-  EXPECT_EQ(ours, 1u) << r.err;
-  EXPECT_NE(r.err.find("quorlan: the engine could not start: no display"), std::string::npos) << r.err;
+  // Each edition says it in its player's language.
+  for (auto [edition, said] : {std::pair{"quorlan", "quorlan: the engine could not start: no display"},
+                               std::pair{"quorlcz", "quorlcz: hru nelze spustit: chybí obrazovka"}}) {
+    auto r = RunExe(edition, "--frames 5");
+    EXPECT_NE(r.status, 0);
+    // Other libraries may add noise of their own; the game says it in one line.
+    std::size_t ours = 0, at = 0;
+    while ((at = r.err.find(std::string(edition) + ":", at)) != std::string::npos) ++ours, ++at;
+    EXPECT_EQ(ours, 1u) << r.err;
+    EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+  }
 }
 
 }  // namespace

@@ -81,5 +81,14 @@ for edition in quorlan quorlcz; do
     printf '%s\n' "$page" | grep -q -- "$option" || fail "man page of $edition lacks $option"
   done
   printf '%s\n' "$page" | grep -q 'mise.ini' || fail "man page of $edition does not say where progress is kept"
+  # What the game does today, read as one line so that the page's own wrapping does not matter.
+  text=$(printf '%s\n' "$page" | tr -s ' \n' '  ')
+  for said in 'Closing the window (Alt+F4, or the window manager.s close) ends the game' \
+      'Alt+Enter fullscreen on or off' '- and = lower or raise the volume of music and effects' \
+      'GAMEPADS Any gamepad SDL knows works' 'XDG_CONFIG_HOME where the settings are kept' \
+      'quorl/settings.ini' 'F12 save a screenshot'; do
+    printf '%s\n' "$text" | grep -q -- "$said" || fail "man page of $edition does not say: $said"
+  done
+  printf '%s\n' "$text" | grep -q 'only silences the sound' && fail "man page of $edition still says closing only silences the sound"
 done
 chmod -R u+w "$root"

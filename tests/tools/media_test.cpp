@@ -16,12 +16,15 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <stb_image.h>
 
+#include "editions/edition.hpp"
 #include "messages.hpp"
+#include "picture_words.hpp"
 
 namespace fs = std::filesystem;
 
@@ -117,11 +120,11 @@ TEST(MediaPictures, AreBmpsWithTheSizesTheScreensUse) {
   const std::map<std::string, std::pair<int, int>> sizes = {
       {"back", {800, 600}},      {"logo1", {800, 600}},    {"logo2", {800, 600}},   {"menua", {320, 200}},
       {"menu", {320, 200}},      {"menu2", {320, 200}},    {"misemenu1", {440, 310}}, {"dead", {440, 310}},
-      {"dead1", {440, 310}},     {"dead2", {440, 310}},    {"pruh1", {800, 84}},    {"pruh2", {800, 84}},
+      {"dead1", {440, 310}},     {"dead2", {440, 310}},    {"pruh1", {816, 84}},    {"pruh2", {816, 84}},
       {"blue", {241, 10}},       {"green", {241, 10}},     {"panel", {400, 57}},    {"opt", {340, 40}},
       {"explo1_65x65", {195, 195}}, {"explo2_500x200", {500, 200}}, {"icon", {32, 32}}, {"pointer", {32, 32}},
       {"mapa1", {2400, 600}},    {"mapa2", {2400, 600}},   {"1v1", {2400, 55}},     {"2v1", {2400, 55}},
-      {"1v2", {2400, 50}},       {"2v2", {2400, 50}},      {"go", {400, 300}},      {"mise2a", {400, 300}}};
+      {"1v2", {2400, 50}},       {"2v2", {2400, 50}},      {"go", {580, 300}},      {"mise2a", {400, 300}}};
   for (auto& name : allPictures()) {
     Bmp b = readBmp(name);
     ASSERT_FALSE(b.rgb.empty()) << name;
@@ -416,6 +419,74 @@ TEST(MediaIcons, ArePngsWithAlphaDrawnLikeTheWindowIcon) {
     }
     stbi_image_free(px);
   }
+}
+
+// The words on the pictures, from the generator's own table, which the generator
+// holds every picture's lettering to.
+TEST(MediaLettering, SharedPicturesSpeakBothLanguagesAndAnEditionsOwnPicturesItsLanguage) {
+  using mediagen::Lang;
+  // The pictures only one edition loads; every other picture both load.
+  std::map<std::string, Lang> own;
+  for (auto [edition, lang] : {std::pair{&quorl::Quorlan(), Lang::English}, std::pair{&quorl::Quorlcz(), Lang::Czech}}) {
+    own[edition->menuPicture] = lang;
+    for (const auto& win : edition->winPictures) own[win] = lang;
+  }
+  int shared = 0, lettered = 0;
+  for (const auto& name : allPictures()) {
+    SCOPED_TRACE(name);
+    const mediagen::PictureWords* p = mediagen::FindPictureWords(name);
+    ASSERT_NE(p, nullptr) << "every picture is in the table, with no words or with its words";
+    const Lang readers = own.count(name) ? own[name] : Lang::None;
+    EXPECT_EQ(p->edition, readers);
+    std::map<std::string, std::multiset<Lang>> keys;
+    std::map<std::pair<std::string, Lang>, std::string> texts;
+    for (const auto& w : p->words) {
+      EXPECT_FALSE(w.text.empty()) << w.key;
+      keys[w.key].insert(w.lang);
+      texts[{w.key, w.lang}] = w.text;
+      if (w.lang == Lang::English) {
+        EXPECT_TRUE(std::all_of(w.text.begin(), w.text.end(), [](char c) { return c > 31 && c < 127; })) << w.text;
+      }
+    }
+    for (const auto& [key, langs] : keys) {
+      SCOPED_TRACE(key);
+      if (langs == std::multiset<Lang>{Lang::None}) continue;  // a name, a number or a sign
+      if (readers == Lang::None) {
+        // Each text both ways, never one language alone.
+        EXPECT_EQ(langs, (std::multiset<Lang>{Lang::English, Lang::Czech}));
+        EXPECT_NE(texts[std::pair(key, Lang::English)], texts[std::pair(key, Lang::Czech)]) << "a Czech text is not the English one";
+      } else {
+        EXPECT_EQ(langs, std::multiset<Lang>{readers});
+      }
+    }
+    shared += readers == Lang::None;
+    lettered += !p->words.empty();
+  }
+  EXPECT_EQ(own.size(), 10u);
+  EXPECT_GT(shared, 30);
+  EXPECT_GT(lettered, 30);
+  // The Czech texts are Czech: they carry its letters.
+  std::string czech;
+  for (const auto& p : mediagen::AllPictureWords())
+    for (const auto& w : p.words)
+      if (w.lang == Lang::Czech) czech += w.text;
+  for (const char* letter : {"ř", "ě", "š", "í", "á", "ů"}) EXPECT_NE(czech.find(letter), std::string::npos) << letter;
+}
+
+// The generator refuses a picture whose lettering the table does not list, or
+// whose letters run off it: the media it made pass both checks.
+TEST(MediaLettering, TheTableIsWhatThePicturesShow) {
+  const fs::path out = fs::temp_directory_path() / ("quorl-lettering-" + std::to_string(::getpid()));
+  std::string cmd = std::string("\"") + MEDIAGEN_EXE + "\" \"" + out.string() + "\" 2>&1";
+  FILE* run = popen(cmd.c_str(), "r");
+  ASSERT_NE(run, nullptr);
+  std::string said;
+  char buf[256];
+  while (fgets(buf, sizeof buf, run)) said += buf;
+  EXPECT_EQ(pclose(run), 0) << said;
+  EXPECT_EQ(said.find("lettering"), std::string::npos) << said;
+  EXPECT_EQ(said.find("runs off"), std::string::npos) << said;
+  fs::remove_all(out);
 }
 
 TEST(MediaGenerator, WritesIdenticalFilesOnEveryRun) {

@@ -64,6 +64,11 @@ void Lettering::draw(Canvas& c, const std::string& utf8, float x, float y, const
   if (st.align == Align::Center) ox -= m.w / 2;
   if (st.align == Align::Right) ox -= m.w;
   int oy = int(std::lround(y));
+  if (!utf8.empty()) drawn_.push_back(utf8);
+  bool cut = false;
+  for (int j = 0; j < m.h && !cut; ++j)
+    for (int i = 0; i < m.w && !cut; ++i) cut = m.at(i, j) > 0.2f && !c.inside(ox + i, oy + j);
+  if (cut) cut_.push_back(utf8);
   for (int j = 0; j < padded.h; ++j)
     for (int i = 0; i < padded.w; ++i) {
       int px = ox + i - pad, py = oy + j - pad;

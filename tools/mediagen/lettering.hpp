@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "canvas.hpp"
 
@@ -35,12 +36,16 @@ class Lettering {
   int width(const std::string& utf8, int size, bool bold);
   // Draws the text with its top-left (or centre/right, by style) at x and its top at y.
   void draw(Canvas& c, const std::string& utf8, float x, float y, const TextStyle& style, bool additive = false);
+  // The texts drawn since the last call, and those of them whose letters ran off their canvas.
+  std::vector<std::string> takeDrawn() { return std::exchange(drawn_, {}); }
+  std::vector<std::string> takeCut() { return std::exchange(cut_, {}); }
 
  private:
   _TTF_Font* font(int size, bool bold);
   std::string dir_;
   bool ok_ = false;
   std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
+  std::vector<std::string> drawn_, cut_;
 };
 
 }  // namespace mediagen

@@ -1,9 +1,11 @@
 // The level's pictures: backdrops, water layers, panels, bars and the end-of-play pictures.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "art.hpp"
 #include "media.hpp"
+#include "picture_words.hpp"
 
 namespace mediagen {
 namespace {
@@ -12,6 +14,8 @@ constexpr int kPeriod = 1200;     // the course repeats every 1200 pixels
 constexpr int kScrollW = 2400;    // wide enough to cover the screen at every offset
 constexpr int kSurfaceY = 81;     // world y 80 on screen
 constexpr float kKey = 14.f / 255.f;
+constexpr int kGameOverW = 580;
+constexpr int kWarningW = 160, kWarningH = 86, kWarningClear = 22;  // clear rows above the warning's box
 
 Canvas repeated(const Canvas& tile) {
   Canvas c(kScrollW, tile.height());
@@ -175,28 +179,53 @@ Canvas surfaceLight() {
   return c;
 }
 
-Canvas endPicture(MediaSet& m, int w, int h, const std::string& title, const std::string& sub,
-                  const std::string& hint, bool warm, int titleY = 8, int hintY = -1) {
-  // Additive: bright on black; the middle stays dark for the texts drawn over it.
+
+// Additive: bright on black; the middle stays dark for the texts drawn over it. Each of
+// title, sub and hint is written in every language the table gives the picture, English
+// first: a title on one line when both fit it, else one line each.
+Canvas endPicture(MediaSet& m, const std::string& name, int w, int h, bool warm, int titleY, int subY, int hintY,
+                  int titleSize = 34) {
+  Say say(name);
   Canvas c(w, h);
   c.frame(3, 3, float(w - 3), float(h - 3), 14, 2, warm ? pal::amber : pal::glowTeal, 0.55f);
-  int size = 34;
-  while (size > 12 && m.font.width(title, size, true) > w - 40) --size;
-  m.font.draw(c, title, w / 2.f, float(titleY + (34 - size) / 2), warm ? warmStyle(size) : titleStyle(size), true);
-  if (!sub.empty()) m.font.draw(c, sub, w / 2.f, float(titleY + 50), titleStyle(18), true);
-  if (!hint.empty()) m.font.draw(c, hint, w / 2.f, float(hintY < 0 ? h - 36 : hintY), titleStyle(16), true);
+  std::vector<std::string> titles = say.all("title");
+  std::string joined;
+  for (const auto& t : titles) joined += (joined.empty() ? "" : kApart) + t;
+  int size = titleSize;
+  while (size > 24 && m.font.width(joined, size, true) > w - 40) --size;
+  if (m.font.width(joined, size, true) <= w - 40) titles = {joined};
+  size = titleSize;
+  for (const auto& t : titles)
+    while (size > 12 && m.font.width(t, size, true) > w - 40) --size;
+  float y = float(titleY);
+  for (const auto& t : titles) {
+    m.font.draw(c, t, w / 2.f, y + float(titleSize - size) / 2, warm ? warmStyle(size) : titleStyle(size), true);
+    y += float(size) + 8;
+  }
+  y = float(subY);
+  for (const auto& t : say.all("sub")) m.font.draw(c, t, w / 2.f, y, titleStyle(18), true), y += 24;
+  y = float(hintY);
+  for (const auto& t : say.all("hint")) m.font.draw(c, t, w / 2.f, y, titleStyle(15), true), y += 21;
   c.clamp();
   c.keyCut(2.f / 255.f);
   return c;
 }
 
-Canvas labelled(MediaSet& m, int w, int h, const std::string& text, Rgb colour) {
-  Canvas c(w, h);
-  TextStyle s = titleStyle(h - 4, Align::Center);
-  s.top = colour;
-  s.bottom = colour * 0.8f;
-  s.glowStrength = 0.3f;
-  m.font.draw(c, text, w / 2.f, 0, s);
+// The little hull of the bars' labels: the boat itself.
+void hullSign(Canvas& c, float cx, float cy, float len, Rgb colour) { subSilhouette(c, cx, cy, len, colour); }
+
+// A bar's label without words: the boat for the hull, the symbol of oxygen.
+Canvas barLabel(MediaSet& m, const std::string& name, Rgb colour) {
+  Canvas c(80, 16);
+  if (name == "health") {
+    hullSign(c, 40, 10, 30, colour);
+  } else {
+    TextStyle s = titleStyle(12, Align::Center);
+    s.top = colour;
+    s.bottom = colour * 0.8f;
+    s.glowStrength = 0.3f;
+    m.font.draw(c, Say(name).sign("oxygen"), 40, 0, s);
+  }
   c.clamp();
   c.keyCut(kKey);
   return c;
@@ -232,16 +261,19 @@ void makeLevelPictures(MediaSet& m) {
     c.keyCut(kKey);
     m.picture("panel", c);
   }
-  {  // Status panel at (-2, 560): bar troughs under the bars at x 6 and y 563 and 578.
+  {  // Status panel at (-2, 560): bar troughs under the bars at x 6 and y 563 and 578,
+     // each labelled by a sign: the boat's hull (green bar) and oxygen (blue bar).
     Canvas c(340, 40);
     c.roundedRect(-20, 0, 338, 60, 10, rgb(0.06f, 0.16f, 0.24f));
     c.frame(-20, 0, 338, 60, 10, 2, pal::glowTeal, 0.8f);
     c.fillRect(7, 2, 251, 14, rgb(0.10f, 0.10f, 0.12f));
     c.fillRect(7, 17, 251, 29, rgb(0.10f, 0.10f, 0.12f));
-    TextStyle s = titleStyle(11, Align::Left);
+    hullSign(c, 280, 11, 26, rgb(0.5f, 1, 0.5f));
+    TextStyle s = titleStyle(12, Align::Center);
+    s.top = rgb(0.5f, 0.8f, 1);
+    s.bottom = s.top * 0.8f;
     s.glowStrength = 0.3f;
-    m.font.draw(c, "HULL", 258, 1, s);
-    m.font.draw(c, "OXYGEN", 258, 16, s);
+    m.font.draw(c, Say("opt").sign("oxygen"), 280, 16, s);
     c.clamp();
     c.keyCut(kKey);
     m.picture("opt", c);
@@ -255,36 +287,38 @@ void makeLevelPictures(MediaSet& m) {
     c.keyCut(kKey);
     m.picture("message", c);
   }
-  m.picture("health", labelled(m, 80, 16, "HULL", rgb(0.5f, 1, 0.5f)));
-  m.picture("oxygen", labelled(m, 80, 16, "OXYGEN", rgb(0.5f, 0.8f, 1)));
+  m.picture("health", barLabel(m, "health", rgb(0.5f, 1, 0.5f)));
+  m.picture("oxygen", barLabel(m, "oxygen", rgb(0.5f, 0.8f, 1)));
   bar(m, "blue", rgb(0.2f, 0.55f, 1.f));
   bar(m, "green", rgb(0.25f, 0.9f, 0.35f));
-  {  // Low-oxygen warning at (320, 278).
-    Canvas c(160, 44);
-    c.roundedRect(1, 1, 159, 43, 8, rgb(0.35f, 0.05f, 0.04f));
-    c.frame(1, 1, 159, 43, 8, 2, pal::red, 1);
-    TextStyle s = warmStyle(17);
+  {  // Low-oxygen warning at (320, 278). Its top rows stay clear (the colour key), so
+     // over the statistics after a death its box starts below their last line, which
+     // ends at y 298; the rest of the screen sees the box just below where it stood.
+    Canvas c(kWarningW, kWarningH);
+    Say say("h");
+    const float top = float(kWarningClear);
+    c.roundedRect(1, top, float(kWarningW - 1), float(kWarningH - 1), 8, rgb(0.35f, 0.05f, 0.04f));
+    c.frame(1, top, float(kWarningW - 1), float(kWarningH - 1), 8, 2, pal::red, 1);
+    TextStyle s = warmStyle(15);
     s.glow = pal::red;
-    m.font.draw(c, "LOW OXYGEN", 80, 4, s);
+    m.font.draw(c, say.en("title"), kWarningW / 2.f, top + 4, s);
+    m.font.draw(c, say.cs("title"), kWarningW / 2.f, top + 22, s);
     TextStyle t = titleStyle(11);
     t.bold = false;
-    m.font.draw(c, "surface now!", 80, 25, t);
+    m.font.draw(c, say.en("hint") + kApart + say.cs("hint"), kWarningW / 2.f, top + 41, t);
     c.clamp();
     c.keyCut(kKey);
     m.picture("h", c);
   }
-  m.picture("pause", endPicture(m, 400, 200, "PAUSED", "", "Esc: go on   Enter: leave to menu", false, 50, 130));
-  // Game over at (200, 100): the statistics are written at x 150 to 600, y 140 to 298.
-  m.picture("go", endPicture(m, 400, 300, "GAME OVER", "", "Esc: back to menu", true, 2, 262));
-  m.picture("totalwina", endPicture(m, 400, 300, "CAMPAIGN COMPLETE", "The enemy base is destroyed",
-                                    "Enter: back to menu", true, 80, 230));
+  m.picture("pause", endPicture(m, "pause", 400, 200, false, 34, 0, 114));
+  // Game over at (200, 100): the statistics are written from x 350 (and at x 150 and 250)
+  // over y 140 to 298, their longest line running to about x 765; the picture reaches x 780.
+  // The title stays above y 36, clear of the first statistics line at y 40.
+  m.picture("go", endPicture(m, "go", kGameOverW, 300, true, 4, 0, 240, 26));
+  m.picture("totalwina", endPicture(m, "totalwina", 400, 300, true, 40, 150, 226));
   for (int k = 2; k <= 5; ++k) {
-    m.picture("mise" + std::to_string(k) + "a",
-              endPicture(m, 400, 300, "MISSION " + std::to_string(k - 1) + " COMPLETE",
-                         "Next: mission " + std::to_string(k), "Press Enter to sail on", true, 80, 230));
-    m.picture("mise" + std::to_string(k),
-              endPicture(m, 400, 300, "MISE " + std::to_string(k - 1) + " SPLNĚNA", "Další: mise " + std::to_string(k),
-                         "Stiskni Enter a pluj dál", true, 80, 230));
+    m.picture("mise" + std::to_string(k) + "a", endPicture(m, "mise" + std::to_string(k) + "a", 400, 300, true, 80, 130, 230));
+    m.picture("mise" + std::to_string(k), endPicture(m, "mise" + std::to_string(k), 400, 300, true, 80, 130, 230));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "contact_sheet.hpp"
 #include "media.hpp"
 #include "mesh.hpp"
+#include "picture_words.hpp"
 #include "screens.hpp"
 
 namespace fs = std::filesystem;
@@ -16,6 +17,24 @@ namespace fs = std::filesystem;
 namespace mediagen {
 
 void MediaSet::picture(const std::string& name, Canvas c) {
+  const PictureWords* listed = FindPictureWords(name);
+  if (!listed) faults.push_back(name + ": not in the lettering table");
+  auto isListed = [&](const std::string& text) {
+    for (const auto& w : listed ? listed->words : std::vector<Words>{})
+      if (w.text == text) return true;
+    return false;
+  };
+  for (const auto& text : font.takeDrawn()) {
+    // One line may hold several listed texts, the languages kept apart.
+    bool found = true;
+    for (std::size_t from = 0, at; found; from = at + kApart.size()) {
+      at = text.find(kApart, from);
+      found = isListed(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+      if (at == std::string::npos) break;
+    }
+    if (!found) faults.push_back(name + ": \"" + text + "\" is not in the lettering table");
+  }
+  for (const auto& text : font.takeCut()) faults.push_back(name + ": \"" + text + "\" runs off the picture");
   if (!c.writeBmp(dir + "/" + name + ".bmp")) failures.push_back(name + ".bmp");
   if (keepPictures) pictures.emplace_back(name, std::move(c));
 }
@@ -79,7 +98,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mediagen: cannot open the DejaVu fonts in %s\n", fonts.c_str());
     return 1;
   }
-  mediagen::MediaSet media{out, font, false, {}, {}};
+  mediagen::MediaSet media{out, font, false, {}, {}, {}};
   media.keepPictures = !sheet.empty() || !preview.empty();
   std::vector<std::pair<std::string, mediagen::Mesh>> models;
   mediagen::makeMenuPictures(media);
@@ -97,5 +116,6 @@ int main(int argc, char** argv) {
   if (!icons.empty() && !mediagen::writeIcons(icons)) media.failures.push_back(icons);
   if (!sheet.empty() && !mediagen::contactSheet(media, models).writePng(sheet)) media.failures.push_back(sheet);
   for (auto& f : media.failures) std::fprintf(stderr, "mediagen: could not write %s\n", f.c_str());
-  return media.failures.empty() ? 0 : 1;
+  for (auto& f : media.faults) std::fprintf(stderr, "mediagen: %s\n", f.c_str());
+  return media.failures.empty() && media.faults.empty() ? 0 : 1;
 }

@@ -15,8 +15,11 @@ struct MediaSet {
   Lettering& font;
   bool keepPictures = false;  // kept for the contact sheet
   std::vector<std::pair<std::string, Canvas>> pictures;
-  std::vector<std::string> failures;
+  std::vector<std::string> failures;  // files that could not be written
+  std::vector<std::string> faults;    // pictures whose lettering is wrong
 
+
+  // Writes the picture; its lettering must be the words the table lists for it, all inside it.
   void picture(const std::string& name, Canvas c);
   void bytes(const std::string& fileName, const std::string& content);
   void bytes(const std::string& fileName, const std::vector<uint8_t>& content);

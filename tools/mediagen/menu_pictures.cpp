@@ -1,9 +1,12 @@
 // The front end's pictures: intro logos, menu backdrop, stripes, menu pages and their companions.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "art.hpp"
 #include "media.hpp"
+#include "picture_words.hpp"
 
 namespace mediagen {
 namespace {
@@ -14,6 +17,8 @@ constexpr int kMenuW = 320, kMenuH = 200;
 constexpr int kPageW = 440, kPageH = 310;
 constexpr int kInfoW = 380, kInfoH = 250;
 constexpr int kSmallW = 340, kSmallH = 150;
+// Stripes: wider than the screen, with dark ends and a soft rise into the lines.
+constexpr int kStripeW = 816, kStripeDark = 8, kStripeFade = 56;
 
 Canvas backdrop(MediaSet& m) {
   Canvas c(800, 600);
@@ -31,19 +36,23 @@ Canvas backdrop(MediaSet& m) {
     c.disc(x, y, r, rgb(0.5f, 0.85f, 0.95f), 0.12f);
     c.disc(x - r * 0.3f, y - r * 0.3f, r * 0.35f, rgb(0.9f, 1, 1), 0.25f);
   }
-  m.font.draw(c, "QUORL", 400, 84, titleStyle(52));
+  m.font.draw(c, Say("back").sign("name"), 400, 84, titleStyle(52));
   c.clamp();
   return c;
 }
 
 Canvas stripe(bool lower) {
   // Additive, so black adds nothing: glowing wave lines that sway with the menu.
-  Canvas c(800, 84);
+  // The sway moves a stripe up to 6.5 px either way (5 and 4 px plus one long
+  // frame's step), so the picture reaches 16 px past the right edge; the left
+  // edge cannot be reached from a picture standing right of it, so the lines
+  // rise out of black there, and fade out the same way at the right.
+  Canvas c(kStripeW, 84);
   for (int k = 0; k < 3; ++k) {
     float base = lower ? 30.f + 14.f * float(k) : 54.f - 14.f * float(k);
     float amp = 5.f + 3.f * float(k), freq = 0.010f + 0.004f * float(k);
     Rgb col = k == 0 ? pal::glowTeal : (k == 1 ? rgb(0.1f, 0.5f, 0.9f) : rgb(0.05f, 0.3f, 0.5f));
-    for (int x = 0; x < 800; ++x) {
+    for (int x = 0; x < kStripeW; ++x) {
       float y = base + amp * std::sin(float(x) * freq + float(k) * 1.7f);
       for (int yy = 0; yy < 84; ++yy) {
         float d = std::abs(float(yy) - y);
@@ -55,50 +64,74 @@ Canvas stripe(bool lower) {
   // The side with the screen edge fades out so the sway shows no seam.
   for (int y = 0; y < 84; ++y) {
     float edge = lower ? float(84 - y) / 84.f : float(y) / 84.f;
-    for (int x = 0; x < 800; ++x) c.at(x, y) = c.at(x, y) * (0.35f + 0.65f * (1 - edge * edge));
+    for (int x = 0; x < kStripeW; ++x) {
+      float ends = std::min(float(x), float(kStripeW - 1 - x)) - float(kStripeDark);
+      float rise = std::clamp(ends / float(kStripeFade), 0.f, 1.f);
+      c.at(x, y) = c.at(x, y) * (0.35f + 0.65f * (1 - edge * edge)) * rise * rise * (3 - 2 * rise);
+    }
   }
   c.clamp();
   c.keyCut(1.5f / 255.f);
   return c;
 }
 
-void mainMenu(MediaSet& m, const std::string& name, const std::string& play, const std::string& credits,
-              const std::string& quit, const std::string& heading) {
+void mainMenu(MediaSet& m, const std::string& name) {
+  // One edition's own page: its words in its language.
+  Say say(name);
+  const Lang lang = name == "menu" ? Lang::Czech : Lang::English;
   Canvas c(kMenuW, kMenuH);
   menuPanel(c);
   // Entries at the rectangles the clicks test (page drawn at (20, 150)).
-  menuEntry(c, m.font, play, 25, 25, 282, 50, true);
-  m.font.draw(c, heading, kMenuW / 2.f, 60, titleStyle(13));
-  menuEntry(c, m.font, credits, 25, 85, 282, 110, true);
-  menuEntry(c, m.font, quit, 25, 115, 282, 140, true);
-  m.font.draw(c, "v0.1", float(kMenuW - 14), float(kMenuH - 24), titleStyle(11, Align::Right));
+  menuEntry(c, m.font, say.text("play", lang), 25, 25, 282, 50, true);
+  menuEntry(c, m.font, say.text("credits", lang), 25, 85, 282, 110, true);
+  menuEntry(c, m.font, say.text("quit", lang), 25, 115, 282, 140, true);
+  m.font.draw(c, say.sign("version"), float(kMenuW - 14), float(kMenuH - 24), titleStyle(11, Align::Right));
   c.clamp();
   m.picture(name, c);
 }
 
 void secondMenu(MediaSet& m) {
+  // Both editions come here: each entry in both languages on one line, inside
+  // the rectangle its click answers to.
+  Say say("menu2");
   Canvas c(kMenuW, kMenuH);
   menuPanel(c);
-  menuEntry(c, m.font, "Missions", 25, 25, 282, 50, true);
-  menuEntry(c, m.font, "Depth charge", 25, 55, 202, 80, true);
-  menuEntry(c, m.font, "How to play", 25, 85, 282, 110, true);
-  menuEntry(c, m.font, "Main menu", 25, 115, 202, 140, true);
-  m.font.draw(c, "Choose your course", kMenuW / 2.f, 160, titleStyle(13));
+  auto entry = [&](const char* key, int y0, int x1) {
+    menuEntry(c, m.font, say.en(key) + kApart + say.cs(key), 25, y0, x1, y0 + 25, true, 15);
+  };
+  entry("missions", 25, 282);
+  entry("charges", 55, 202);
+  entry("tutorial", 85, 282);
+  entry("back", 115, 202);
+  m.font.draw(c, say.en("footer"), kMenuW / 2.f, 150, titleStyle(13));
+  m.font.draw(c, say.cs("footer"), kMenuW / 2.f, 170, titleStyle(13));
   c.clamp();
   m.picture("menu2", c);
 }
 
-Canvas infoPage(MediaSet& m, const std::string& title, const std::vector<std::string>& lines) {
+// A title and pairs of lines, each pair the same words in English and in Czech.
+Canvas infoPage(MediaSet& m, const std::string& name, int lines) {
+  Say say(name);
   Canvas c(kInfoW, kInfoH);
   menuPanel(c);
-  m.font.draw(c, title, kInfoW / 2.f, 18, titleStyle(28));
-  float y = 78;
-  for (auto& l : lines) {
-    TextStyle s = titleStyle(16);
+  const std::string oneLine = say.en("title") + kApart + say.cs("title");
+  float y = 14;
+  if (m.font.width(oneLine, 24, true) <= kInfoW - 40) {
+    m.font.draw(c, oneLine, kInfoW / 2.f, y, titleStyle(24));
+    y = 62;
+  } else {
+    m.font.draw(c, say.en("title"), kInfoW / 2.f, 10, titleStyle(22));
+    m.font.draw(c, say.cs("title"), kInfoW / 2.f, 38, titleStyle(22));
+    y = 80;
+  }
+  for (int k = 1; k <= lines; ++k) {
+    TextStyle s = titleStyle(14);
     s.bold = false;
     s.glowStrength = 0.4f;
-    m.font.draw(c, l, kInfoW / 2.f, y, s);
-    y += 26;
+    const std::string key = "line" + std::to_string(k);
+    m.font.draw(c, say.en(key), kInfoW / 2.f, y, s);
+    m.font.draw(c, say.cs(key), kInfoW / 2.f, y + 17, s);
+    y += 42;
   }
   c.clamp();
   return c;
@@ -111,8 +144,8 @@ void lockIcon(Canvas& c, float x, float y) {
 }
 
 void missionPage(MediaSet& m, int reached) {
-  static const char* names[5] = {"Open Sea Patrol", "Night Convoy", "The Oil Fields", "Escort Duty",
-                                 "Strike the Base"};
+  const std::string name = "misemenu" + std::to_string(reached);
+  Say say(name);
   Canvas c(kPageW, kPageH);
   menuPanel(c);
   for (int k = 0; k < 5; ++k) {
@@ -122,47 +155,66 @@ void missionPage(MediaSet& m, int reached) {
     menuEntry(c, m.font, "", 12, y0 + 2, kPageW - 12, y1 - 2, open);
     TextStyle num = open ? warmStyle(30, Align::Left) : titleStyle(30, Align::Left);
     if (!open) num.top = num.bottom = rgb(0.35f, 0.38f, 0.42f), num.glowStrength = 0.1f;
-    m.font.draw(c, std::to_string(k + 1), 28, float(y0 + 7), num);
-    TextStyle s = titleStyle(20, Align::Left);
+    const std::string n = std::to_string(k + 1);
+    m.font.draw(c, say.sign("number" + n), 28, float(y0 + 7), num);
+    // The mission's name in both languages; a locked one is dimmed under its lock.
+    TextStyle s = titleStyle(16, Align::Left);
     if (!open) s.top = s.bottom = rgb(0.4f, 0.44f, 0.48f), s.glowStrength = 0.1f;
-    m.font.draw(c, std::string("Mission ") + std::to_string(k + 1), 70, float(y0 + 4), s);
-    TextStyle sub = s;
-    sub.size = 13;
-    sub.bold = false;
-    m.font.draw(c, open ? names[k] : "Locked: win the mission before", 70, float(y0 + 29), sub);
+    m.font.draw(c, say.en("name" + n), 70, float(y0 + 5), s);
+    m.font.draw(c, say.cs("name" + n), 70, float(y0 + 26), s);
     if (!open) lockIcon(c, kPageW - 50, float(y0 + 20));
   }
-  c.clamp();
-  m.picture("misemenu" + std::to_string(reached), c);
-}
-
-void twoRowPage(MediaSet& m, const std::string& name, const std::string& title, const std::string& a,
-                const std::string& aSub, const std::string& b, const std::string& bSub, bool lightChoice) {
-  Canvas c(kPageW, kPageH);
-  menuPanel(c);
-  // Rows as the clicks test them: x 380..800, y 190..310 and 320..430 on screen.
-  struct Row { int y0, y1; const std::string* t; const std::string* s; float light; };
-  Row rows[2] = {{22, 138, &a, &aSub, 1.f}, {152, 258, &b, &bSub, 0.4f}};
-  for (auto& r : rows) {
-    Canvas sample(kPageW - 64, r.y1 - r.y0 - 8);
-    underwater(sample, 0, uint32_t(r.y0), false);
-    for (int y = 0; y < sample.height(); ++y)
-      for (int x = 0; x < sample.width(); ++x) sample.at(x, y) = sample.at(x, y) * (lightChoice ? r.light : 0.8f);
-    subSilhouette(sample, sample.width() * 0.7f, sample.height() * 0.6f, 110, rgb(0.02f, 0.05f, 0.08f), 0.85f);
-    c.draw(sample, 32, r.y0 + 4);
-    c.frame(30, float(r.y0 + 2), float(kPageW - 30), float(r.y1 - 2), 6, 2, pal::glowTeal, 0.7f);
-    m.font.draw(c, *r.t, 46, float(r.y0 + 14), titleStyle(24, Align::Left));
-    TextStyle sub = titleStyle(14, Align::Left);
-    sub.bold = false;
-    m.font.draw(c, *r.s, 48, float(r.y0 + 50), sub);
-  }
-  m.font.draw(c, title, kPageW / 2.f, 272, titleStyle(16));
   c.clamp();
   m.picture(name, c);
 }
 
-void small(MediaSet& m, const std::string& name, const std::string& line1, const std::string& line2, int motif) {
+// Two rows to choose from, as the clicks test them: x 380..800, y 190..310 and 320..430
+// on screen. With `light` each row is a sample of the water it offers, bright or dark.
+void twoRowPage(MediaSet& m, const std::string& name, bool light) {
+  Say say(name);
+  Canvas c(kPageW, kPageH);
+  menuPanel(c);
+  struct Row { int y0, y1; std::string key; float light; };
+  const Row rows[2] = {{22, 138, "1", 1.f}, {152, 258, "2", 0.4f}};
+  for (const auto& r : rows) {
+    Canvas sample(kPageW - 64, r.y1 - r.y0 - 8);
+    underwater(sample, 0, uint32_t(r.y0), false);
+    for (int y = 0; y < sample.height(); ++y)
+      for (int x = 0; x < sample.width(); ++x) sample.at(x, y) = sample.at(x, y) * (light ? r.light : 0.8f);
+    subSilhouette(sample, sample.width() * 0.7f, sample.height() * 0.6f, 110, rgb(0.02f, 0.05f, 0.08f), 0.85f);
+    c.draw(sample, 32, r.y0 + 4);
+    c.frame(30, float(r.y0 + 2), float(kPageW - 30), float(r.y1 - 2), 6, 2, pal::glowTeal, 0.7f);
+    TextStyle sub = titleStyle(14, Align::Left);
+    sub.bold = false;
+    const std::string row = "row" + r.key;
+    if (light) {
+      // The choice's name in both languages on one line, what it means below.
+      m.font.draw(c, say.en(row) + kApart + say.cs(row), 46, float(r.y0 + 14), titleStyle(20, Align::Left));
+      m.font.draw(c, say.en(row + "sub"), 48, float(r.y0 + 48), sub);
+      m.font.draw(c, say.cs(row + "sub"), 48, float(r.y0 + 68), sub);
+    } else {
+      // The run's number, what it is in both languages beside it.
+      m.font.draw(c, say.sign("number" + r.key), 46, float(r.y0 + 12), warmStyle(40, Align::Left));
+      m.font.draw(c, say.en(row), 48, float(r.y0 + 62), sub);
+      m.font.draw(c, say.cs(row), 48, float(r.y0 + 82), sub);
+    }
+  }
+  const std::string title = say.en("title") + kApart + say.cs("title");
+  int size = 16;
+  while (size > 14 && m.font.width(title, size, true) > kPageW - 60) --size;
+  if (m.font.width(title, size, true) <= kPageW - 60) {
+    m.font.draw(c, title, kPageW / 2.f, 274, titleStyle(size));
+  } else {
+    m.font.draw(c, say.en("title"), kPageW / 2.f, 265, titleStyle(14));
+    m.font.draw(c, say.cs("title"), kPageW / 2.f, 284, titleStyle(14));
+  }
+  c.clamp();
+  m.picture(name, c);
+}
+
+void small(MediaSet& m, const std::string& name, int motif) {
   // Drawn with a colour key: black stays transparent, every solid part is brighter than the key.
+  Say say(name);
   Canvas c(kSmallW, kSmallH);
   const float cx = 60, cy = 75;
   if (motif == 0) {
@@ -183,18 +235,23 @@ void small(MediaSet& m, const std::string& name, const std::string& line1, const
     c.line(cx - 30, cy - 30, cx + 30, cy + 30, 6, pal::amber);
     c.disc(cx, cy, 14, rgb(0.9f, 0.5f, 0.15f));
   }
-  TextStyle s = titleStyle(18, Align::Left);
-  m.font.draw(c, line1, 118, 48, s);
-  s.size = 14;
-  s.bold = false;
-  s.glowStrength = 0.5f;
-  m.font.draw(c, line2, 118, 80, s);
+  // English above, Czech below, each a title and its line.
+  TextStyle title = titleStyle(16, Align::Left);
+  TextStyle line = titleStyle(13, Align::Left);
+  line.bold = false;
+  line.glowStrength = 0.5f;
+  m.font.draw(c, say.en("title"), 118, 22, title);
+  m.font.draw(c, say.en("line"), 118, 43, line);
+  m.font.draw(c, say.cs("title"), 118, 74, title);
+  m.font.draw(c, say.cs("line"), 118, 95, line);
   c.clamp();
   c.keyCut(14.f / 255.f);
   m.picture(name, c);
 }
 
 void logo(MediaSet& m, bool first) {
+  const std::string name = first ? "logo1" : "logo2";
+  Say say(name);
   Canvas c(800, 600);
   underwater(c, 0, first ? 21 : 22, false, first ? 0.6f : 1.4f);
   for (int y = 0; y < 600; ++y)
@@ -204,16 +261,84 @@ void logo(MediaSet& m, bool first) {
     }
   if (first) {
     for (int r = 1; r <= 6; ++r) c.frame(400.f - 30 * r, 270.f - 30 * r, 400.f + 30 * r, 270.f + 30 * r, 30.f * r, 2, pal::glowTeal, 0.6f - 0.08f * r);
-    m.font.draw(c, "TIVMAR", 400, 232, titleStyle(64));
-    m.font.draw(c, "presents", 400, 322, titleStyle(22));
+    m.font.draw(c, say.sign("maker"), 400, 232, titleStyle(64));
+    m.font.draw(c, say.en("presents"), 400, 318, titleStyle(22));
+    m.font.draw(c, say.cs("presents"), 400, 348, titleStyle(22));
   } else {
     subSilhouette(c, 400, 380, 360, rgb(0.02f, 0.07f, 0.11f), 0.9f);
-    m.font.draw(c, "QUORL", 400, 150, titleStyle(110));
-    m.font.draw(c, "a submarine action game", 400, 290, titleStyle(24));
+    m.font.draw(c, say.sign("name"), 400, 150, titleStyle(110));
+    m.font.draw(c, say.en("tagline"), 400, 286, titleStyle(24));
+    m.font.draw(c, say.cs("tagline"), 400, 318, titleStyle(24));
   }
-  m.font.draw(c, "Press Enter", 400, 520, warmStyle(22));
+  m.font.draw(c, say.en("hint"), 400, 500, warmStyle(22));
+  m.font.draw(c, say.cs("hint"), 400, 530, warmStyle(22));
   c.clamp();
-  m.picture(first ? "logo1" : "logo2", c);
+  m.picture(name, c);
+}
+
+// A key as printed on the keyboard: a cap with its sign, or a blank bar.
+float keyCap(MediaSet& m, Canvas& c, const std::string& label, float x, float y, float w = 0) {
+  if (w <= 0) w = float(std::max(15, m.font.width(label, 11, true) + 10));
+  c.roundedRect(x, y, x + w, y + 17, 3, rgb(0.10f, 0.22f, 0.30f));
+  c.frame(x, y, x + w, y + 17, 3, 1, rgb(0.45f, 0.75f, 0.85f), 0.8f);
+  TextStyle s = titleStyle(11);
+  s.glowStrength = 0.2f;
+  if (!label.empty()) m.font.draw(c, label, x + w / 2, y + 1, s);
+  return x + w + 3;
+}
+
+void gamepadIcon(Canvas& c, float x, float y) {
+  const Rgb body = rgb(0.45f, 0.75f, 0.85f);
+  c.roundedRect(x, y + 2, x + 44, y + 16, 7, body);
+  c.disc(x + 8, y + 14, 5, body);
+  c.disc(x + 36, y + 14, 5, body);
+  c.fillRect(int(x + 6), int(y + 8), int(x + 14), int(y + 10), rgb(0.08f, 0.15f, 0.2f));
+  c.fillRect(int(x + 9), int(y + 5), int(x + 11), int(y + 13), rgb(0.08f, 0.15f, 0.2f));
+  c.disc(x + 33, y + 7, 1.8f, rgb(0.9f, 0.5f, 0.2f));
+  c.disc(x + 37, y + 10, 1.8f, rgb(0.9f, 0.5f, 0.2f));
+}
+
+void howToPlay(MediaSet& m) {
+  // Every key the game and its window answer to, with what it does in both
+  // languages side by side.
+  Say say("tut");
+  Canvas c(kPageW, kPageH);
+  menuPanel(c);
+  m.font.draw(c, say.en("title") + kApart + say.cs("title"), kPageW / 2.f, 10, titleStyle(20));
+  constexpr float kKeysX = 14, kEnglishX = 106, kCzechX = 274, kRight = kPageW - 9;
+  struct Row {
+    std::vector<std::string> caps;  // signs of the caps; "" a blank space bar
+    const char* what;
+  };
+  const Row rows[] = {
+      {{"left", "up", "right", "down"}, "arrows"}, {{"ctrl"}, "fire"},
+      {{""}, "space"},                              {{"esc"}, "pause"},
+      {{"enter"}, "go on"},                         {{"r"}, "jump"},
+      {{"minus", "equals"}, "volume"},              {{"alt", "enter"}, "fullscreen"},
+      {{"f12"}, "screenshot"},                      {{}, "gamepad"},
+      {{}, "surface"},
+  };
+  float y = 42;
+  TextStyle s = titleStyle(12, Align::Left);
+  s.bold = false;
+  s.glowStrength = 0.35f;
+  for (const auto& r : rows) {
+    float x = kKeysX;
+    for (const auto& cap : r.caps) x = keyCap(m, c, cap.empty() ? "" : say.sign(cap), x, y, cap.empty() ? 64 : 0);
+    if (std::string(r.what) == "gamepad") gamepadIcon(c, kKeysX, y);
+    if (std::string(r.what) == "surface") {
+      c.glowDisc(kKeysX + 9, y + 8, 8, pal::glowTeal, 0.5f);
+      m.font.draw(c, say.sign("oxygen"), kKeysX + 9, y, titleStyle(12));
+    }
+    m.font.draw(c, say.en(r.what), kEnglishX, y + 1, s);
+    m.font.draw(c, say.cs(r.what), kCzechX, y + 1, s);
+    if (kEnglishX + float(m.font.width(say.en(r.what), 12, false)) > kCzechX - 6 ||
+        kCzechX + float(m.font.width(say.cs(r.what), 12, false)) > kRight)
+      m.faults.push_back(std::string("tut: \"") + r.what + "\" runs into the next column");
+    y += 23;
+  }
+  c.clamp();
+  m.picture("tut", c);
 }
 
 }  // namespace
@@ -224,44 +349,23 @@ void makeMenuPictures(MediaSet& m) {
   m.picture("back", backdrop(m));
   m.picture("pruh1", stripe(false));  // the upper stripe (image "pruh2")
   m.picture("pruh2", stripe(true));   // the lower stripe (image "pruh1")
-  mainMenu(m, "menua", "New game", "Credits", "Quit", "");
-  mainMenu(m, "menu", "Nová hra", "Autoři", "Konec", "");
+  mainMenu(m, "menua");
+  mainMenu(m, "menu");
   secondMenu(m);
-  m.picture("autori", infoPage(m, "CREDITS", {"Game and code: the Quorl crew", "Pictures, models and sound:",
-                                               "made by mediagen", "Lettering: DejaVu fonts",
-                                               "Thanks for diving with us"}));
-  m.picture("load1", infoPage(m, "NEW GAME", {"Flooding the ballast tanks...", "Sonar warming up",
-                                              "Torpedoes loaded"}));
-  m.picture("load2", infoPage(m, "ALL HANDS READY", {"Periscope down", "Silent running", "Choose your course"}));
-  small(m, "smal1", "Dive in", "New game starts the patrol", 0);
-  small(m, "smal2", "Your course", "Missions or a depth-charge run", 1);
-  small(m, "smal3", "Sonar online", "Contacts will show here", 0);
-  small(m, "smal4", "The crew", "Thank you for playing", 1);
-  small(m, "smal5", "Depth charges", "Outlast the ship above", 3);
-  small(m, "smal6", "Missions", "Win one to open the next", 2);
+  m.picture("autori", infoPage(m, "autori", 4));
+  m.picture("load1", infoPage(m, "load1", 3));
+  m.picture("load2", infoPage(m, "load2", 3));
+  small(m, "smal1", 0);
+  small(m, "smal2", 1);
+  small(m, "smal3", 0);
+  small(m, "smal4", 1);
+  small(m, "smal5", 3);
+  small(m, "smal6", 2);
   for (int k = 1; k <= 5; ++k) missionPage(m, k);
-  twoRowPage(m, "dead", "Depth-charge runs", "Run 1", "Industrial waters, pipes and wrecks", "Run 2",
-             "Open sea, rocks and kelp", false);
-  twoRowPage(m, "dead1", "Run 1: choose the light", "Bright water", "Clear day, full light", "Dark water",
-             "Dusk, the ship is harder to see", true);
-  twoRowPage(m, "dead2", "Run 2: choose the light", "Bright water", "Clear day, full light", "Dark water",
-             "Dusk, the ship is harder to see", true);
-  {
-    Canvas c(kPageW, kPageH);
-    menuPanel(c);
-    m.font.draw(c, "HOW TO PLAY", kPageW / 2.f, 16, titleStyle(26));
-    const char* lines[] = {"Arrows: steer and dive", "Ctrl: fire a torpedo", "Space: status panel",
-                           "Esc: pause, Enter: leave", "Surface to refill oxygen", "Each hit costs 6 hull"};
-    float y = 66;
-    for (auto* l : lines) {
-      TextStyle s = titleStyle(17, Align::Left);
-      s.bold = false;
-      m.font.draw(c, l, 40, y, s);
-      y += 36;
-    }
-    c.clamp();
-    m.picture("tut", c);
-  }
+  twoRowPage(m, "dead", false);
+  twoRowPage(m, "dead1", true);
+  twoRowPage(m, "dead2", true);
+  howToPlay(m);
 }
 
 }  // namespace mediagen

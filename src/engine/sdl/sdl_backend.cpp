@@ -18,6 +18,7 @@
 #include "engine/sdl/keymap.hpp"
 #include "engine/sdl/readback.hpp"
 #include "engine/sdl/sdl_audio.hpp"
+#include "engine/sdl/window_fit.hpp"
 
 namespace quorl::engine {
 
@@ -25,6 +26,13 @@ namespace {
 
 constexpr double kNoteMs = 1500;  // how long a settings note stays up
 constexpr int kVolumeStep = 10;
+
+// The text with each {name} replaced by its value.
+std::string Filled(std::string text, std::initializer_list<std::pair<std::string, std::string>> values) {
+  for (const auto& [name, value] : values)
+    if (auto at = text.find(name); at != std::string::npos) text.replace(at, name.size(), value);
+  return text;
+}
 
 double Clock() { return double(SDL_GetPerformanceCounter()) * 1000.0 / double(SDL_GetPerformanceFrequency()); }
 
@@ -39,7 +47,7 @@ class SdlBackend : public Backend {
 
   bool Start(std::string& error) override {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-      error = std::string("no display: ") + SDL_GetError();
+      error = options_.words.noDisplay + ": " + SDL_GetError();
       return false;
     }
     // SDL falls back to its offscreen driver when there is no screen; a player
@@ -47,7 +55,7 @@ class SdlBackend : public Backend {
     const char* driver = SDL_GetCurrentVideoDriver();
     std::string name = driver ? driver : "";
     if ((name == "offscreen" || name == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-      error = "no display (set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without a screen)";
+      error = options_.words.noDisplay + " (" + options_.words.noDisplayHint + ")";
       SDL_Quit();
       return false;
     }
@@ -66,21 +74,22 @@ class SdlBackend : public Backend {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | (options_.framed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS);
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    FitScaleToDisplay();
     int w = 800 * options_.scale, h = 600 * options_.scale;
     SDL_DisplayMode desktop;
     // Made at the desktop's size from the start: without a window manager the
     // switch to full screen may never resize the drawing surface.
     if (options_.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) w = desktop.w, h = desktop.h;
     fullscreen_ = options_.fullscreen;
-    window_ = SDL_CreateWindow("Quorl Tivmar engine", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    window_ = SDL_CreateWindow(options_.words.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
-      error = std::string("cannot open the window: ") + SDL_GetError();
+      error = options_.words.noWindow + ": " + SDL_GetError();
       SDL_Quit();
       return false;
     }
     gl_ = SDL_GL_CreateContext(window_);
     if (!gl_) {
-      error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
+      error = options_.words.noOpenGl + ": " + SDL_GetError();
       SDL_DestroyWindow(window_);
       window_ = nullptr;
       SDL_Quit();
@@ -363,6 +372,17 @@ class SdlBackend : public Backend {
     out.push_back(ie);
   }
 
+  // A window larger than the screen would put the menu out of reach; the same
+  // scale also serves the way back from fullscreen. A window no one sees (the
+  // offscreen driver) has no screen to fit.
+  void FitScaleToDisplay() {
+    SDL_Rect area{};
+    if (offscreen_ || SDL_GetDisplayUsableBounds(0, &area) != 0) return;
+    FittedScale fit = FitScale(options_.scale, area.w, area.h);
+    if (!fit.note.empty() && options_.verbose) std::cerr << "quorl: " << fit.note << "\n";
+    options_.scale = fit.scale;
+  }
+
   void ToggleFullscreen() {
     fullscreen_ = !fullscreen_;
     if (fullscreen_) {
@@ -388,8 +408,8 @@ class SdlBackend : public Backend {
     options_.effectsVolume = effects;
     audio_.SetGains(options_.musicVolume, options_.effectsVolume);
     if (changed) Changed("sound", {{"music", std::to_string(music)}, {"effects", std::to_string(effects)}});
-    note_ = "Volume: music " + std::to_string(options_.musicVolume) + ", effects " +
-            std::to_string(options_.effectsVolume);
+    note_ = Filled(options_.words.volumeNote, {{"{music}", std::to_string(options_.musicVolume)},
+                                               {"{effects}", std::to_string(options_.effectsVolume)}});
     noteUntil_ = Clock() + kNoteMs;
   }
 

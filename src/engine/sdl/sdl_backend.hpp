@@ -10,6 +10,17 @@
 
 namespace quorl::engine {
 
+// What the window itself writes for the player: given by the program, in the
+// player's language. In the volume note {music} and {effects} stand for the values.
+struct WindowWords {
+  std::string title = "Quorl Tivmar engine";
+  std::string volumeNote = "Volume: music {music}, effects {effects}";
+  std::string noDisplay = "no display";
+  std::string noDisplayHint = "set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without a screen";
+  std::string noWindow = "cannot open the window";
+  std::string noOpenGl = "no OpenGL 3.3 context";
+};
+
 struct SdlOptions {
   std::string mediaDir;  // icon, pointer and font live here
   int scale = 1;
@@ -23,6 +34,7 @@ struct SdlOptions {
   // Extra keys: a physical key's SDL name -> the input script's name of a game key.
   std::vector<std::pair<std::string, std::string>> bindings;
   std::string gamepadMappings;  // a gamecontrollerdb file, used when it exists
+  WindowWords words;
   // Told when the player changes a setting with a key while playing (the
   // section, and the new value of each key the change touched), so it can be kept.
   std::function<void(const std::string&, const std::vector<std::pair<std::string, std::string>>&)> settingChanged;
