@@ -96,6 +96,20 @@ TEST(CommandLine, NoDisplayIsOneClearLineAndNonZero) {
   EXPECT_NE(r.err.find("quorlan: the engine could not start: no display"), std::string::npos) << r.err;
 }
 
+// A driver without OpenGL 3.3 (Mesa told to offer 3.0) is said in a player's words, the detail after.
+TEST(CommandLine, NoOpenGL33IsSaidInAPlayersWords) {
+  ::setenv("MESA_GL_VERSION_OVERRIDE", "3.0", 1);
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto r = RunExe("quorlan", "--frames 3 --mute");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_NE(r.err.find("quorlan: the engine could not start: this computer's graphics driver offers no OpenGL 3.3, "
+                       "which Quorl needs; updating the graphics driver usually helps ("),
+            std::string::npos)
+      << r.err;
+}
+
 // The program copied alone somewhere: one line naming the media folder, a non-zero exit, and no
 // window (the window would run its 600 passes before the exit).
 TEST(CommandLine, NoMediaFolderIsOneClearLineAndNoWindow) {

@@ -74,19 +74,26 @@ class SdlBackend : public Backend {
     fullscreen_ = options_.fullscreen;
     window_ = SDL_CreateWindow("Quorl Tivmar engine", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
-      error = std::string("cannot open the window: ") + SDL_GetError();
+      error = std::string("the game's window could not be opened; updating the graphics driver usually helps (") +
+              SDL_GetError() + ")";
       SDL_Quit();
       return false;
     }
     gl_ = SDL_GL_CreateContext(window_);
     if (!gl_) {
-      error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
+#ifdef __EMSCRIPTEN__
+      error = std::string("this browser offers no WebGL 2, which Quorl needs (") + SDL_GetError() + ")";
+#else
+      error = std::string("this computer's graphics driver offers no OpenGL 3.3, which Quorl needs; "
+                          "updating the graphics driver usually helps (") + SDL_GetError() + ")";
+#endif
       SDL_DestroyWindow(window_);
       window_ = nullptr;
       SDL_Quit();
       return false;
     }
     if (!renderer_.Start(options_.mediaDir, options_.verbose, error)) {
+      error = "the graphics driver could not prepare the game's drawing; updating it usually helps (" + error + ")";
       SDL_GL_DeleteContext(gl_);
       SDL_DestroyWindow(window_);
       window_ = nullptr;
