@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/platform/screenshot_location.hpp"
 #include "app/settings.hpp"
 
 namespace quorl {
@@ -33,6 +34,7 @@ engine::SdlOptions WindowOptions(const Options& o, const std::string& settingsPa
     if (!WriteSetting(settingsPath, section, key, value) && verbose)
       std::cerr << "quorl: cannot keep the setting in " << settingsPath << "\n";
   };
+  so.screenshotFolder = [folder] { return ScreenshotFolder(folder); };
   return so;
 }
 

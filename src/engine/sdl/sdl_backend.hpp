@@ -26,6 +26,8 @@ struct SdlOptions {
   // Told when the player changes a setting with a key while playing
   // (section, key, new value), so it can be kept.
   std::function<void(const std::string&, const std::string&, const std::string&)> settingChanged;
+  // The folder F12 saves its screenshots in, asked at each press; the working folder when unset.
+  std::function<std::string()> screenshotFolder;
 };
 
 std::unique_ptr<Backend> MakeSdlBackend(const SdlOptions& options);
