@@ -120,7 +120,12 @@ int ParseOptions(int argc, char** argv, const Edition& edition, Options& o) {
   }
   if (!o.timedemo.empty())
     if (int status = TakeTimedemoOptions(edition, o); status >= 0) return status;
-  if (o.media.empty()) o.media = DefaultMediaDir(ExecutableDir());
+  bool named = !o.media.empty();
+  if (!named) o.media = DefaultMediaDir(ExecutableDir());
+  if (std::string missing = MediaFolderProblem(o.media, named, ExecutableDir(), edition.name); !missing.empty()) {
+    std::cerr << edition.name << ": " << missing << "\n";
+    return 1;
+  }
   return -1;
 }
 

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/platform/screenshot_location.hpp"
 #include "app/settings.hpp"
 
 namespace quorl {
@@ -38,12 +39,13 @@ engine::SdlOptions WindowOptions(const Options& o, const std::string& settingsPa
     std::cerr << "quorl: " << problem << "\n";
     *said = problem;
   };
+  so.screenshotFolder = [folder] { return ScreenshotFolder(folder); };
   return so;
 }
 
 engine::WindowWords WindowWords(const Edition& edition) {
   const Speech& say = edition.speech;
-  return {say.windowTitle, say.volumeNote, say.noDisplay, say.noDisplayHint, say.noWindow, say.noOpenGl};
+  return {say.windowTitle, say.volumeNote, say.noDisplay, say.noDisplayHint, say.noWindow, say.noOpenGl, say.noWebGl};
 }
 
 }  // namespace quorl

@@ -10,7 +10,7 @@ struct Speech {
   std::string windowTitle;
   std::string startFailed;    // leads the reason why the engine could not start
   std::string volumeNote;     // {music} and {effects} stand for the values
-  std::string noDisplay, noDisplayHint, noWindow, noOpenGl;
+  std::string noDisplay, noDisplayHint, noWindow, noOpenGl, noWebGl;
 };
 
 struct Edition {

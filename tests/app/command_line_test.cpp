@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/test_game.hpp"
@@ -98,6 +99,41 @@ TEST(CommandLine, NoDisplayIsOneClearLineAndNonZero) {
     EXPECT_EQ(ours, 1u) << r.err;
     EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
   }
+}
+
+// A driver without OpenGL 3.3 (Mesa told to offer 3.0) is said in a player's words, the detail after.
+TEST(CommandLine, NoOpenGL33IsSaidInAPlayersWords) {
+  ::setenv("MESA_GL_VERSION_OVERRIDE", "3.0", 1);
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto r = RunExe("quorlan", "--frames 3 --mute");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_NE(r.err.find("quorlan: the engine could not start: this computer's graphics driver offers no OpenGL 3.3, "
+                       "which Quorl needs; updating the graphics driver usually helps ("),
+            std::string::npos)
+      << r.err;
+}
+
+// The program copied alone somewhere: one line naming the media folder, a non-zero exit, and no
+// window (the window would run its 600 passes before the exit).
+TEST(CommandLine, NoMediaFolderIsOneClearLineAndNoWindow) {
+  fs::path dir = fs::temp_directory_path() / ("quorl-alone-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "games");
+  fs::copy_file(fs::path(QUORL_BINARY_DIR) / "quorlan", dir / "games" / "quorlan");
+  std::string err = (dir / "err").string();
+  std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + (dir / "games" / "quorlan").string() +
+                    " --frames 600 --mute 2>" + err;
+  int raw = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << raw;
+  std::string said = Slurp(err);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(said.rfind("quorlan: no media folder: neither ", 0), 0u) << said;
+  EXPECT_NE(said.find("games/media"), std::string::npos) << said;
+  auto named = RunExe("quorlan", "--headless --frames 3 --media " + (dir / "nowhere").string());
+  EXPECT_EQ(named.status, 1);
+  EXPECT_NE(named.err.find("does not exist"), std::string::npos) << named.err;
+  fs::remove_all(dir);
 }
 
 }  // namespace

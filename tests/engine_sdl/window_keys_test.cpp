@@ -3,6 +3,9 @@
 // volume), which the game never hears of.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <map>
 
 #include "engine/core/input_script.hpp"
@@ -12,6 +15,8 @@
 
 namespace quorl::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(WindowKeys, KeymapAgreesWithTheScriptForEveryGameKey) {
   const struct {
@@ -152,6 +157,31 @@ TEST(WindowKeys, BindingsAddKeysAndBadOnesAreIgnored) {
   EXPECT_EQ(sink.seen, (std::vector<std::string>{"down 38", "up 38", "down 17", "up 17", "down 83", "up 83",
                                                  "down 38", "up 38"}));
   r->engine.Shutdown();
+}
+
+// A folder other than the working one is named in the note; a failed save is said there too.
+TEST(WindowKeys, F12SavesWhereTheProgramSaysAndSaysAFailureOnScreen) {
+  fs::path dir = fs::temp_directory_path() / ("quorl-f12-elsewhere-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  std::string folder = dir.string();
+  engine::SdlOptions o;
+  o.uncapped = true;
+  o.screenshotFolder = [&folder] { return folder; };
+  auto r = StartWindowWith(o);
+  auto f12 = [&] {
+    PushKey(SDL_SCANCODE_F12, true);
+    PushKey(SDL_SCANCODE_F12, false);
+    OnePass(*r);
+    engine::WindowState st;
+    EXPECT_TRUE(engine::GetWindowState(*r->core.backend, st));
+    return st.note;
+  };
+  EXPECT_EQ(f12(), "Screenshot saved: " + folder + "/quorl-0001.png");
+  EXPECT_GT(fs::file_size(dir / "quorl-0001.png"), 100u);
+  folder = (dir / "not made" / "deeper").string();
+  EXPECT_EQ(f12().rfind("No screenshot: cannot write " + folder + "/quorl-0001.png", 0), 0u);
+  r->engine.Shutdown();
+  fs::remove_all(dir);
 }
 
 }  // namespace

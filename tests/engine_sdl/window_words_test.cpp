@@ -34,7 +34,7 @@ TEST(WindowWords, TheVolumeNoteAndTheTitleAreTheEditionsOwn) {
 TEST(WindowWords, EveryWordIsGivenInBothEditions) {
   for (const Edition* e : {&Quorlan(), &Quorlcz()}) {
     engine::WindowWords w = WindowWords(*e);
-    for (const std::string* said : {&w.title, &w.volumeNote, &w.noDisplay, &w.noDisplayHint, &w.noWindow, &w.noOpenGl})
+    for (const std::string* said : {&w.title, &w.volumeNote, &w.noDisplay, &w.noDisplayHint, &w.noWindow, &w.noOpenGl, &w.noWebGl})
       EXPECT_FALSE(said->empty()) << e->name;
     EXPECT_NE(w.volumeNote.find("{music}"), std::string::npos) << e->name;
     EXPECT_NE(w.volumeNote.find("{effects}"), std::string::npos) << e->name;

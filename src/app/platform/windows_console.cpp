@@ -66,6 +66,12 @@ int WindowsConsole::Done(int status) {
   captured_ = nullptr;
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   if (text.empty()) return status;
+  // The box's title names the program: the text need not start with it too.
+  if (text.rfind(title_ + ": ", 0) == 0 && text.find('\n') == std::string::npos) {
+    text.erase(0, title_.size() + 2);
+    if (text[0] >= 'a' && text[0] <= 'z') text[0] = char(text[0] - 'a' + 'A');
+    if (text.back() != '.') text += '.';
+  }
   UINT icon = status == 0 ? MB_ICONINFORMATION : MB_ICONERROR;
   MessageBoxW(nullptr, Wide(text).c_str(), Wide(title_).c_str(), MB_OK | icon);
   return status;

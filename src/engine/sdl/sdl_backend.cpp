@@ -13,6 +13,7 @@
 
 #include "engine/core/assets.hpp"
 #include "engine/core/input_script.hpp"
+#include "engine/core/utf8_path.hpp"
 #include "engine/sdl/gamepad.hpp"
 #include "engine/sdl/gl_renderer.hpp"
 #include "engine/sdl/keymap.hpp"
@@ -25,6 +26,7 @@ namespace quorl::engine {
 namespace {
 
 constexpr double kNoteMs = 1500;  // how long a settings note stays up
+constexpr double kShotNoteMs = 4000;  // a screenshot's note names a folder: time to read it
 constexpr int kVolumeStep = 10;
 
 // The text with each {name} replaced by its value.
@@ -83,19 +85,24 @@ class SdlBackend : public Backend {
     fullscreen_ = options_.fullscreen;
     window_ = SDL_CreateWindow(options_.words.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
-      error = options_.words.noWindow + ": " + SDL_GetError();
+      error = options_.words.noWindow + " (" + SDL_GetError() + ")";
       SDL_Quit();
       return false;
     }
     gl_ = SDL_GL_CreateContext(window_);
     if (!gl_) {
-      error = options_.words.noOpenGl + ": " + SDL_GetError();
+#ifdef __EMSCRIPTEN__
+      error = options_.words.noWebGl + " (" + SDL_GetError() + ")";
+#else
+      error = options_.words.noOpenGl + " (" + SDL_GetError() + ")";
+#endif
       SDL_DestroyWindow(window_);
       window_ = nullptr;
       SDL_Quit();
       return false;
     }
     if (!renderer_.Start(options_.mediaDir, options_.verbose, error)) {
+      error = "the graphics driver could not prepare the game's drawing; updating it usually helps (" + error + ")";
       SDL_GL_DeleteContext(gl_);
       SDL_DestroyWindow(window_);
       window_ = nullptr;
@@ -439,19 +446,34 @@ class SdlBackend : public Backend {
     padMovedAt_ = Clock();
   }
 
+  // F12: the next free quorl-NNNN.png in the folder the program names (the working folder when
+  // it may be written). A failure is said in the note over the picture, as is a folder other
+  // than the working one, so the player knows where to look.
   void SaveNumberedShot() {
     std::vector<std::uint8_t> rgba;
     renderer_.Read(viewport_, rgba);
+    std::string folder = options_.screenshotFolder ? options_.screenshotFolder() : ".";
+    std::string error = "no free file name";
     for (int n = 1; n < 10000; ++n) {
       char name[32];
       std::snprintf(name, sizeof name, "quorl-%04d.png", n);
+      std::string path = folder == "." ? std::string(name) : folder + "/" + name;
       std::error_code ec;
-      if (std::filesystem::exists(name, ec)) continue;
-      std::string error;
-      if (!WritePng(name, rgba, viewport_.width, viewport_.height, error) && options_.verbose)
-        std::cerr << "quorl: " << error << "\n";
-      return;
+      if (std::filesystem::exists(Utf8Path(path), ec)) continue;
+      error.clear();
+      if (WritePng(path, rgba, viewport_.width, viewport_.height, error)) {
+        if (folder != ".") ShowNote("Screenshot saved: " + path, kShotNoteMs);
+        return;
+      }
+      break;
     }
+    if (options_.verbose) std::cerr << "quorl: " << error << "\n";
+    ShowNote("No screenshot: " + error, kShotNoteMs);
+  }
+
+  void ShowNote(const std::string& text, double ms) {
+    note_ = text;
+    noteUntil_ = Clock() + ms;
   }
 
   SdlOptions options_;

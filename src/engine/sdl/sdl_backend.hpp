@@ -17,8 +17,10 @@ struct WindowWords {
   std::string volumeNote = "Volume: music {music}, effects {effects}";
   std::string noDisplay = "no display";
   std::string noDisplayHint = "set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without a screen";
-  std::string noWindow = "cannot open the window";
-  std::string noOpenGl = "no OpenGL 3.3 context";
+  std::string noWindow = "the game's window could not be opened; updating the graphics driver usually helps";
+  std::string noOpenGl =
+      "this computer's graphics driver offers no OpenGL 3.3, which Quorl needs; updating the graphics driver usually helps";
+  std::string noWebGl = "this browser offers no WebGL 2, which Quorl needs";
 };
 
 struct SdlOptions {
@@ -38,6 +40,8 @@ struct SdlOptions {
   // Told when the player changes a setting with a key while playing (the
   // section, and the new value of each key the change touched), so it can be kept.
   std::function<void(const std::string&, const std::vector<std::pair<std::string, std::string>>&)> settingChanged;
+  // The folder F12 saves its screenshots in, asked at each press; the working folder when unset.
+  std::function<std::string()> screenshotFolder;
 };
 
 std::unique_ptr<Backend> MakeSdlBackend(const SdlOptions& options);
