@@ -146,8 +146,9 @@
   var want = 0, got = 0, lastByteAt = performance.now();
   function showProgress() {
     if (failed || !want) return;
-    bar.style.width = Math.min(100, 100 * got / want).toFixed(1) + '%';
-    statusLine.textContent = T.loadingMb((got / 1e6).toFixed(1), (want / 1e6).toFixed(1));
+    var total = Math.max(want, got);  // more when a server unpacked the .gz files on the way
+    bar.style.width = (100 * got / total).toFixed(1) + '%';
+    statusLine.textContent = T.loadingMb((got / 1e6).toFixed(1), (total / 1e6).toFixed(1));
   }
   var watchdog = setInterval(function () {
     if (performance.now() - lastByteAt > 20000) { clearInterval(watchdog); fail(T.stalled); }
