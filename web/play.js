@@ -146,8 +146,9 @@
   var want = 0, got = 0, lastByteAt = performance.now();
   function showProgress() {
     if (failed || !want) return;
-    bar.style.width = Math.min(100, 100 * got / want).toFixed(1) + '%';
-    statusLine.textContent = T.loadingMb((got / 1e6).toFixed(1), (want / 1e6).toFixed(1));
+    var total = Math.max(want, got);  // more when a server unpacked the .gz files on the way
+    bar.style.width = (100 * got / total).toFixed(1) + '%';
+    statusLine.textContent = T.loadingMb((got / 1e6).toFixed(1), (total / 1e6).toFixed(1));
   }
   var watchdog = setInterval(function () {
     if (performance.now() - lastByteAt > 20000) { clearInterval(watchdog); fail(T.stalled); }
@@ -164,6 +165,7 @@
   function download(name) {
     return fetch(name).then(function (r) {
       if (!r.ok) throw new Missing(name, r.status + ' ' + r.statusText);
+      keep(name, r);
       if (!r.body || !r.body.getReader) return r.arrayBuffer();
       var reader = r.body.getReader();
       var count = function (chunk) {
@@ -190,6 +192,15 @@
         return new Response(gzip ? counted.pipeThrough(new DecompressionStream('gzip')) : counted).arrayBuffer();
       });
     }).then(function (b) { return new Uint8Array(b); }).catch(missing(name));
+  }
+
+  // A first visit is not yet in the hands of the offline keeper (sw.js), so the
+  // page keeps what it downloads itself: the next visit then plays offline.
+  var CACHE = 'quorl-site';
+  function keep(name, answer) {
+    if (!window.caches || !navigator.serviceWorker || navigator.serviceWorker.controller) return;
+    var copy = answer.clone();
+    caches.open(CACHE).then(function (c) { return c.put(name, copy); }).catch(function () {});
   }
 
   function loadScript(src) {
@@ -340,6 +351,8 @@
   Promise.all([loads.media, loads.index, loads.wasm]).then(function () {
     clearInterval(watchdog);
     if (!failed) statusLine.textContent = T.starting;
+    // Once all is here, so that it does not share the line with the downloads.
+    if (navigator.serviceWorker) navigator.serviceWorker.register('sw.js').catch(function () {});
   }, function () {});
   loadScript(edition + '.js').catch(function (e) { fail(T.missing(e.file, e.why)); });
 })();
