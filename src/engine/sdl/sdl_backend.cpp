@@ -13,6 +13,7 @@
 
 #include "engine/core/assets.hpp"
 #include "engine/core/input_script.hpp"
+#include "engine/core/motion.hpp"
 #include "engine/sdl/gamepad.hpp"
 #include "engine/sdl/gl_renderer.hpp"
 #include "engine/sdl/keymap.hpp"
@@ -93,11 +94,7 @@ class SdlBackend : public Backend {
       SDL_Quit();
       return false;
     }
-#ifdef __EMSCRIPTEN__
-    pacing_ = {};  // the browser paces the passes itself (one per main-loop callback)
-#else
     ChoosePacingNow();
-#endif
     SetLooks();
     UpdateViewport();
     LoadBindings();
@@ -124,7 +121,12 @@ class SdlBackend : public Backend {
     SDL_Quit();
   }
 
-  double NowMs() override { return Clock(); }
+  // Between passes at the display's rate the rules see the passes' own grid;
+  // otherwise real time.
+  double NowMs() override {
+    if (passClock_ >= 0) return passClock_;
+    return firstPassAt_ = Clock();
+  }
 
   void PollEvents(std::vector<InputEvent>& out) override {
     std::size_t first = out.size();
@@ -182,14 +184,58 @@ class SdlBackend : public Backend {
   void Present(const World& world) override {
     if (!started_) return;
     last_ = &world;
+    motion_.Take(world);  // cheap, and lets a bench draw between passes in any mode
+    if (pacing_.between) {
+      if (inBrowserFrame_) return;  // its frame is drawn once the passes due have run
+#ifndef __EMSCRIPTEN__
+      smooth_.Begin(firstPassAt_);
+      Frames hooks{*this, world.texts};
+      passClock_ = smooth_.AfterPass(hooks);
+      return;
+#endif
+    }
     DrawFrame(world, world.texts);
     if (shotPending_) {
       shotPending_ = false;
       SaveNumberedShot();
     }
     SDL_GL_SwapWindow(window_);
+    ++frames_;
     if (offscreen_) Throttle();
     if (pacing_.periodMs > 0 || pacing_.guardMs > 0) SleepUntil(pacer_.NextWake(Clock()), Clock);
+  }
+
+  // One frame between the last two passes, presented.
+  void DrawBetween(double share, const std::vector<Text>& texts, std::vector<std::uint8_t>* read = nullptr) {
+    if (!started_ || !last_) return;
+    motion_.Blend(share, poses_);
+    DrawFrame(*last_, texts, &poses_);
+    if (read) {
+      glFinish();
+      renderer_.Read(viewport_, *read);
+    }
+    if (shotPending_) {
+      shotPending_ = false;
+      SaveNumberedShot();
+    }
+    SDL_GL_SwapWindow(window_);
+    ++frames_;
+    if (offscreen_) Throttle();
+  }
+
+  // The browser's animation frame: the passes due by the clock, then one frame.
+  bool BrowserFrame(const std::function<bool()>& pass) {
+    if (!pacing_.between) return pass();
+    double t = Clock();
+    for (int n = 0; grid_.Due(t) && n < SmoothPacer::kPassesPerFrame; ++n) {
+      passClock_ = grid_.Take(t);
+      inBrowserFrame_ = true;
+      bool more = pass();
+      inBrowserFrame_ = false;
+      if (!more) return false;
+    }
+    if (last_) DrawBetween(grid_.Share(t), last_->lastTexts);
+    return true;
   }
 
   bool SaveScreenshot(const std::string& path, std::string& error) override {
@@ -214,6 +260,11 @@ class SdlBackend : public Backend {
     return true;
   }
 
+  const std::vector<Text>& LastTexts() const {
+    static const std::vector<Text> kNone;
+    return last_ ? last_->lastTexts : kNone;
+  }
+
   RenderStats Stats() const { return RenderStats{renderer_.TextureCount(), renderer_.TextCount(), renderer_.Uploads()}; }
 
   WindowState State() const {
@@ -221,6 +272,9 @@ class SdlBackend : public Backend {
     st.fullscreen = fullscreen_;
     st.vsync = pacing_.vsync;
     st.periodMs = pacing_.periodMs;
+    st.between = pacing_.between;
+    st.frameMs = pacing_.frameMs;
+    st.frames = frames_;
     st.musicVolume = options_.musicVolume;
     st.effectsVolume = options_.effectsVolume;
     st.note = Clock() < noteUntil_ ? note_ : "";
@@ -235,6 +289,16 @@ class SdlBackend : public Backend {
   void SoundStopAll() override { audio_.StopAll(); }
 
  private:
+  // The frames between two passes, on the real clock and the window.
+  struct Frames : FrameHooks {
+    Frames(SdlBackend& b, const std::vector<Text>& t) : backend(b), texts(t) {}
+    double Now() override { return Clock(); }
+    void Frame(double share) override { backend.DrawBetween(share, texts); }
+    void Sleep(double untilMs) override { SleepUntil(untilMs, Clock); }
+    SdlBackend& backend;
+    const std::vector<Text>& texts;
+  };
+
   // Icon and pointer from the media; the system's own when the files are missing.
   void SetLooks() {
     std::string icon = ResolvePath(options_.mediaDir + "/icon.bmp");
@@ -288,13 +352,30 @@ class SdlBackend : public Backend {
   // Vsync where it gives the rate asked for; the offscreen driver accepts a
   // swap interval but never waits for it.
   void ChoosePacingNow() {
+#ifdef __EMSCRIPTEN__
+    // The page's animation frames come at the display's rate; the passes keep
+    // their own clock in BrowserFrame, or run one per callback.
+    bool between = !options_.uncapped && options_.frames != FrameRate::Pass;
+    pacing_ = {};
+    pacing_.between = between;
+    pacing_.periodMs = between ? 1000.0 / 60.0 : 0;
+    grid_ = PassGrid(1000.0 / 60.0);
+    if (options_.verbose)
+      std::cerr << "quorl: " << (between ? "frames at the page's animation rate, each drawn between the last two of 60 "
+                                           "passes a second (when the page asks for no timer)"
+                                         : "one frame per pass, one pass per main-loop callback")
+                << "\n";
+#else
     bool vsyncWorks = !options_.uncapped && !offscreen_ && SDL_GL_SetSwapInterval(1) == 0;
     SDL_DisplayMode mode;
     int hz = SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 ? mode.refresh_rate : 0;
-    pacing_ = ChoosePacing(options_.passRate, hz, vsyncWorks, options_.uncapped);
+    pacing_ = ChoosePacing(options_.passRate, hz, vsyncWorks, options_.uncapped, options_.frames);
     if (!pacing_.vsync) SDL_GL_SetSwapInterval(0);
     double period = pacing_.periodMs > 0 ? pacing_.periodMs : pacing_.guardMs;
     if (period > 0) pacer_ = FramePacer(period);
+    smooth_ = SmoothPacer(pacing_);
+    if (options_.verbose) std::cerr << "quorl: " << DescribePacing(pacing_, options_.passRate, hz) << "\n";
+#endif
   }
 
   void LoadBindings() {
@@ -395,14 +476,14 @@ class SdlBackend : public Backend {
   }
 
   // The scene, and the settings note over it; the note is the window's, not the game's.
-  void DrawFrame(const World& world, const std::vector<Text>& texts) {
+  void DrawFrame(const World& world, const std::vector<Text>& texts, const Poses* poses = nullptr) {
     if (Clock() >= noteUntil_) {
-      renderer_.Draw(world, texts, viewport_);
+      renderer_.Draw(world, texts, viewport_, poses);
       return;
     }
     std::vector<Text> withNote = texts;
     withNote.push_back(Text{Vec2{12, 12}, Color{255, 255, 160, 255}, note_});
-    renderer_.Draw(world, withNote, viewport_);
+    renderer_.Draw(world, withNote, viewport_, poses);
   }
 
   // Moves the system pointer to where a pad put the game's pointer.
@@ -441,6 +522,14 @@ class SdlBackend : public Backend {
   double pointerScale_ = 1.0;
   Pacing pacing_;
   FramePacer pacer_;
+  SmoothPacer smooth_;
+  PassGrid grid_;  // the browser's passes
+  Motion motion_;
+  Poses poses_;
+  double passClock_ = -1;   // the pass now running on the passes' grid, -1 for real time
+  double firstPassAt_ = 0;  // the clock the first pass was given
+  bool inBrowserFrame_ = false;
+  long frames_ = 0;
   Gamepads gamepads_;
   std::map<SDL_Scancode, KeyCode> bindings_;
   std::set<SDL_Scancode> swallowed_;
@@ -473,6 +562,17 @@ bool GetRenderStats(Backend& backend, RenderStats& stats) {
 bool GetWindowState(Backend& backend, WindowState& state) {
   auto* sdl = dynamic_cast<SdlBackend*>(&backend);
   if (sdl) state = sdl->State();
+  return sdl != nullptr;
+}
+
+bool BrowserFrame(Backend& backend, const std::function<bool()>& pass) {
+  auto* sdl = dynamic_cast<SdlBackend*>(&backend);
+  return sdl ? sdl->BrowserFrame(pass) : pass();
+}
+
+bool DrawBetweenPasses(Backend& backend, double share, std::vector<std::uint8_t>* rgba) {
+  auto* sdl = dynamic_cast<SdlBackend*>(&backend);
+  if (sdl) sdl->DrawBetween(share, sdl->LastTexts(), rgba);
   return sdl != nullptr;
 }
 
