@@ -70,6 +70,20 @@ TEST(Motion, WhatJumpedIsDrawnAtItsNewPlace) {
       {"a model turned around", [](World& w) { w.meshes.Find("model")->item.rotation.y = 180; }, false, true},
       {"a level's new model", [](World& w) { w.meshes.Find("model")->item.geometry = std::make_shared<Geometry>(); },
        false, true},
+      {"the same picture loaded again (a level restarts)",
+       [](World& w) {
+         Image img = w.images.Find("picture")->item;
+         img.position.x = 101;
+         w.images.Put("picture", img);
+       },
+       true, false},
+      {"the same model made again",
+       [](World& w) {
+         Mesh m = w.meshes.Find("model")->item;
+         m.position.x = 11;
+         w.meshes.Put("model", m);
+       },
+       false, true},
       {"removed and loaded again",
        [](World& w) {
          Image img = w.images.Find("picture")->item;

@@ -92,7 +92,9 @@ TEST(Pacing, TheGuardNeverSleepsWhileVsyncHoldsTheRate) {
   for (int i = 0; i < 600; ++i) {
     double wake = guard.NextWake(now);
     EXPECT_LT(wake - now, 1000.0 / 60) << i;
-    if (i >= 20) EXPECT_LE(wake, now) << i;
+    if (i >= 20) {
+      EXPECT_LE(wake, now) << i;
+    }
     while (refresh * (1000.0 / 60) <= std::max(now, wake)) ++refresh;  // the swap waits for the next refresh
     now = refresh * (1000.0 / 60);
   }

@@ -163,8 +163,12 @@ TEST(SmoothFrames, AStallStartsANewGridAndAFrameComesBetweenCatchUps) {
   EXPECT_DOUBLE_EQ(grid.Take(late), t + 2 * kSixtieth);
   EXPECT_FALSE(grid.Due(late));
   EXPECT_NEAR(grid.Share(late), 5 / kSixtieth, 1e-9);
+  // A frame 70 ms late (a slow renderer): the four passes due run, on the grid.
+  double slow = late + 70;
+  for (int i = 3; i <= 6; ++i) EXPECT_DOUBLE_EQ(grid.Take(slow), t + i * kSixtieth) << i;
+  EXPECT_FALSE(grid.Due(slow));
   // A quarter-second hitch: the pass after it runs at once, the missed ones never.
-  double hitch = late + 250;
+  double hitch = slow + 250;
   EXPECT_DOUBLE_EQ(grid.Take(hitch), hitch);
   EXPECT_FALSE(grid.Due(hitch + 1));
   EXPECT_EQ(grid.Share(hitch - 1), 0);  // never before its last pass

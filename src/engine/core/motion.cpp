@@ -40,11 +40,14 @@ void Motion::Take(const World& world) {
     Item it;
     it.id = e.id;
     it.look = img.pixels.get();
+    it.puts = e.puts;
     it.shown = IsImageShown(img);
     it.from = it.to = Vec3{img.position.x, img.position.y, 0};
     const Item* was = Before(lastImages_, i, e.id);
     // A picture that only now shows up (an explosion placed anew) is not slid in.
-    if (was && was->look == it.look && was->shown && it.shown && Near(was->to, it.to, kImageJump)) it.from = was->to;
+    if (was && was->look == it.look && was->puts == it.puts && was->shown && it.shown &&
+        Near(was->to, it.to, kImageJump))
+      it.from = was->to;
     images_.push_back(it);
   }
   i = 0;
@@ -53,10 +56,11 @@ void Motion::Take(const World& world) {
     Item it;
     it.id = e.id;
     it.look = mesh.geometry.get();
+    it.puts = e.puts;
     it.from = it.to = mesh.position;
     it.turnFrom = it.turnTo = mesh.rotation;
     const Item* was = Before(lastMeshes_, i, e.id);
-    if (was && was->look == it.look && Near(was->to, it.to, kMeshJump)) {
+    if (was && was->look == it.look && was->puts == it.puts && Near(was->to, it.to, kMeshJump)) {
       Vec3 d{Turn(was->turnTo.x, it.turnTo.x), Turn(was->turnTo.y, it.turnTo.y), Turn(was->turnTo.z, it.turnTo.z)};
       if (Near(d, Vec3{}, kTurnJump)) {
         it.from = was->to;

@@ -40,6 +40,7 @@ class Motion {
   struct Item {
     int id = 0;
     const void* look = nullptr;  // the picture or model: a new one is a new thing
+    unsigned puts = 0;           // likewise the same one loaded again
     bool shown = true;
     Vec3 from{0, 0, 0}, to{0, 0, 0};
     Vec3 turnFrom{0, 0, 0}, turnTo{0, 0, 0};

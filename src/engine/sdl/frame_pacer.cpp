@@ -64,8 +64,8 @@ double FramePacer::NextWake(double nowMs) {
 }
 
 double PassGrid::Take(double t) {
-  // A frame may come a whole refresh after a pass was due (a slow display
-  // runs two then), so only a longer delay counts as a stall.
+  // A frame may come a refresh or a slow frame after a pass was due (two or
+  // more passes run then), so only a longer delay counts as a stall.
   if (!started_ || t - (last_ + period_) > kStallPeriods * period_) last_ = t;
   else last_ += period_;
   started_ = true;
@@ -78,6 +78,13 @@ SmoothPacer::SmoothPacer(const Pacing& pacing)
     : pacing_(pacing),
       grid_(pacing.periodMs > 0 ? pacing.periodMs : kSixtieth),
       cap_(std::max(1e-3, pacing.vsync ? pacing.guardMs : pacing.frameMs)) {}
+
+void SmoothPacer::Repace(const Pacing& pacing) {
+  pacing_ = pacing;
+  cap_ = FramePacer(std::max(1e-3, pacing.vsync ? pacing.guardMs : pacing.frameMs));
+  capDue_ = -1;
+  lastSwap_ = -1e300;
+}
 
 void SmoothPacer::Begin(double firstPassMs) {
   if (!grid_.started()) grid_.Take(firstPassMs);

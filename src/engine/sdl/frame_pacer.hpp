@@ -54,8 +54,11 @@ class FramePacer {
 // pass of a steady run lasts exactly one period however the frames fall.
 class PassGrid {
  public:
-  // Late by more than this many periods is a stall: a new grid, nothing made up.
-  static constexpr double kStallPeriods = 3;
+  // Late by more than this many periods (a tenth of a second) is a stall: a
+  // new grid, nothing made up. Less is caught up over the next frames, so
+  // frames slower than the passes (a software renderer, a busy machine) do
+  // not slow the rules.
+  static constexpr double kStallPeriods = 6;
 
   explicit PassGrid(double periodMs = 1000.0 / 60.0) : period_(periodMs) {}
   bool started() const { return started_; }
@@ -95,6 +98,8 @@ class SmoothPacer {
   static constexpr int kPassesPerFrame = 4;
 
   explicit SmoothPacer(const Pacing& pacing = {});
+  // Another display (the window moved): its pacing, the passes' grid kept.
+  void Repace(const Pacing& pacing);
   // The first pass's time on the clock, before the first AfterPass.
   void Begin(double firstPassMs);
   // Draws frames after a pass until the next is due; returns that pass's time

@@ -363,10 +363,16 @@ void GlRenderer::Draw(const World& world, const std::vector<Text>& texts, const 
   bool anyMesh = false;
   for (const auto& e : world.meshes) anyMesh |= e.item.geometry != nullptr;
   if (poses && poses->images.size() != world.images.size()) poses = nullptr;
+  // Pictures between passes land on whole pixels of the screen: nearest
+  // sampling would show them there anyway, and a software rasteriser copies
+  // pixel-aligned quads on a much faster path.
+  float pixels = float(vp.width) / 800.0f;
+  auto snap = [pixels](float v) { return std::round(v * pixels) / pixels; };
   std::size_t index = 0;
   for (const auto& e : world.images) {
     const Image& img = e.item;
-    Vec2 at = poses ? poses->images[index] : img.position;
+    Vec2 at = img.position;
+    if (poses) at = Vec2{snap(poses->images[index].x), snap(poses->images[index].y)};
     ++index;
     if (!IsImageShownAt(img, at)) continue;
     (img.layer >= 100 ? back_ : front_).push_back(Placed{&img, at});
