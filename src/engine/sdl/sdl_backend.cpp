@@ -125,7 +125,7 @@ class SdlBackend : public Backend {
   // otherwise real time.
   double NowMs() override {
     if (passClock_ >= 0) return passClock_;
-    return firstPassAt_ = Clock();
+    return realPassAt_ = Clock();
   }
 
   void PollEvents(std::vector<InputEvent>& out) override {
@@ -188,7 +188,7 @@ class SdlBackend : public Backend {
     if (pacing_.between) {
       if (inBrowserFrame_) return;  // its frame is drawn once the passes due have run
 #ifndef __EMSCRIPTEN__
-      smooth_.Begin(firstPassAt_);
+      smooth_.Begin(realPassAt_);
       Frames hooks{*this, world.texts};
       passClock_ = smooth_.AfterPass(hooks);
       return;
@@ -206,10 +206,11 @@ class SdlBackend : public Backend {
   }
 
   // One frame between the last two passes, presented.
-  void DrawBetween(double share, const std::vector<Text>& texts, std::vector<std::uint8_t>* read = nullptr) {
+  void DrawBetween(double share, const std::vector<Text>& texts, std::vector<std::uint8_t>* read = nullptr,
+                   bool blend = true) {
     if (!started_ || !last_) return;
-    motion_.Blend(share, poses_);
-    DrawFrame(*last_, texts, &poses_);
+    if (blend) motion_.Blend(share, poses_);
+    DrawFrame(*last_, texts, blend ? &poses_ : nullptr);
     if (read) {
       glFinish();
       renderer_.Read(viewport_, *read);
@@ -225,8 +226,15 @@ class SdlBackend : public Backend {
 
   // The browser's animation frame: the passes due by the clock, then one frame.
   bool BrowserFrame(const std::function<bool()>& pass) {
-    if (!pacing_.between) return pass();
+    if (options_.uncapped) return pass();
     double t = Clock();
+    if (!pacing_.between) {  // at most one pass a frame, 60 a second on their grid
+      // A frame a little early still runs the pass, so jitter around a
+      // 60 Hz display's own refresh does not skip frames.
+      if (browserDue_ >= 0 && t < browserDue_ - pacer_.period() / 4) return true;
+      browserDue_ = pacer_.NextWake(t);
+      return pass();
+    }
     for (int n = 0; grid_.Due(t) && n < SmoothPacer::kPassesPerFrame; ++n) {
       passClock_ = grid_.Take(t);
       inBrowserFrame_ = true;
@@ -355,15 +363,18 @@ class SdlBackend : public Backend {
 #ifdef __EMSCRIPTEN__
     // The page's animation frames come at the display's rate; the passes keep
     // their own clock in BrowserFrame, or run one per callback.
+    // Nothing here sleeps: the browser's thread must return to the page.
     bool between = !options_.uncapped && options_.frames != FrameRate::Pass;
     pacing_ = {};
     pacing_.between = between;
-    pacing_.periodMs = between ? 1000.0 / 60.0 : 0;
     grid_ = PassGrid(1000.0 / 60.0);
+    pacer_ = FramePacer(1000.0 / 60.0);
     if (options_.verbose)
-      std::cerr << "quorl: " << (between ? "frames at the page's animation rate, each drawn between the last two of 60 "
-                                           "passes a second (when the page asks for no timer)"
-                                         : "one frame per pass, one pass per main-loop callback")
+      std::cerr << "quorl: "
+                << (options_.uncapped ? "one pass and one frame per main-loop callback (uncapped)"
+                    : between ? "frames at the page's animation rate, each drawn between the last two of 60 passes a "
+                                "second"
+                              : "one frame per pass, 60 passes a second by the page's clock")
                 << "\n";
 #else
     bool vsyncWorks = !options_.uncapped && !offscreen_ && SDL_GL_SetSwapInterval(1) == 0;
@@ -373,8 +384,11 @@ class SdlBackend : public Backend {
     if (!pacing_.vsync) SDL_GL_SetSwapInterval(0);
     double period = pacing_.periodMs > 0 ? pacing_.periodMs : pacing_.guardMs;
     if (period > 0) pacer_ = FramePacer(period);
-    smooth_ = SmoothPacer(pacing_);
-    if (options_.verbose) std::cerr << "quorl: " << DescribePacing(pacing_, options_.passRate, hz) << "\n";
+    smooth_.Repace(pacing_);
+    if (!pacing_.between) passClock_ = -1;  // back to real time
+    std::string how = DescribePacing(pacing_, options_.passRate, hz);
+    if (options_.verbose && how != pacingSaid_) std::cerr << "quorl: " << how << "\n";
+    pacingSaid_ = how;
 #endif
   }
 
@@ -393,6 +407,9 @@ class SdlBackend : public Backend {
   void WindowEvent(Uint8 event, std::vector<InputEvent>& out) {
     switch (event) {
       case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateViewport(); break;
+#ifndef __EMSCRIPTEN__
+      case SDL_WINDOWEVENT_DISPLAY_CHANGED: ChoosePacingNow(); break;  // another display, maybe another rate
+#endif
       case SDL_WINDOWEVENT_FOCUS_LOST: {
         InputEvent ie;
         ie.kind = InputEvent::Kind::FocusLost;
@@ -527,8 +544,10 @@ class SdlBackend : public Backend {
   Motion motion_;
   Poses poses_;
   double passClock_ = -1;   // the pass now running on the passes' grid, -1 for real time
-  double firstPassAt_ = 0;  // the clock the first pass was given
+  double realPassAt_ = 0;  // the real time the last pass on it was given
   bool inBrowserFrame_ = false;
+  double browserDue_ = -1;  // the next pass when frames are one per pass in the browser
+  std::string pacingSaid_;  // what --verbose last said of the pacing
   long frames_ = 0;
   Gamepads gamepads_;
   std::map<SDL_Scancode, KeyCode> bindings_;
@@ -570,9 +589,9 @@ bool BrowserFrame(Backend& backend, const std::function<bool()>& pass) {
   return sdl ? sdl->BrowserFrame(pass) : pass();
 }
 
-bool DrawBetweenPasses(Backend& backend, double share, std::vector<std::uint8_t>* rgba) {
+bool DrawBetweenPasses(Backend& backend, double share, std::vector<std::uint8_t>* rgba, bool blend) {
   auto* sdl = dynamic_cast<SdlBackend*>(&backend);
-  if (sdl) sdl->DrawBetween(share, sdl->LastTexts(), rgba);
+  if (sdl) sdl->DrawBetween(share, sdl->LastTexts(), rgba, blend);
   return sdl != nullptr;
 }
 

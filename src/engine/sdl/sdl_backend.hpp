@@ -53,7 +53,8 @@ bool BrowserFrame(Backend& backend, const std::function<bool()>& pass);
 
 // Draws and presents one frame share (0 to 1) of the way from the last pass but
 // one to the last pass, for benchmarks and tests; with rgba, the frame is read
-// back first (as ReadPixels gives it). False for other backends.
-bool DrawBetweenPasses(Backend& backend, double share, std::vector<std::uint8_t>* rgba = nullptr);
+// back first (as ReadPixels gives it); without blend, the last pass as it
+// stands (the frame of one frame per pass). False for other backends.
+bool DrawBetweenPasses(Backend& backend, double share, std::vector<std::uint8_t>* rgba = nullptr, bool blend = true);
 
 }  // namespace quorl::engine
