@@ -150,6 +150,41 @@ double Measure(R3D& r, double seconds, const std::function<void(long)>& pass) {
   return double(frames) / elapsed;
 }
 
+// The cost of a frame drawn between two passes (each picture and mesh placed
+// part way) against the same frame drawn as the last pass left it, interleaved
+// in blocks in one run. Returns on / off.
+double MeasureBlending(R3D& r, double seconds, double& onMs, double& offMs) {
+  using Clock = std::chrono::steady_clock;
+  Backend& backend = *r.core.backend;
+  double on = 0, off = 0;
+  long frames = 0, pass = 0;
+  auto step = [&] {
+    r.pipeline.BeginFrame();
+    AnimateScene(r, pass++);
+    r.pipeline.EndFrame();
+  };
+  step();
+  step();
+  auto block = [&](bool blend) {
+    auto start = Clock::now();
+    for (int i = 0; i < 30; ++i) DrawBetweenPasses(backend, (i % 3 + 1) / 4.0, nullptr, blend);
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  for (int i = 0; i < 4; ++i) block(i % 2 == 0);  // warm up
+  auto begin = Clock::now();
+  while (std::chrono::duration<double>(Clock::now() - begin).count() < seconds) {
+    step();  // the scene moves on between blocks
+    bool first = frames % 120 == 0;  // alternate which goes first
+    double a = block(first), b = block(!first);
+    (first ? on : off) += a;
+    (first ? off : on) += b;
+    frames += 60;
+  }
+  onMs = on / double(frames / 2) * 1000;
+  offMs = off / double(frames / 2) * 1000;
+  return on / off;
+}
+
 // The floor as a bare program would do it: clear colour and depth, present.
 double MeasureBare(double seconds) {
   using Clock = std::chrono::steady_clock;
@@ -219,6 +254,8 @@ int main(int argc, char** argv) {
   double bare = MeasureBare(seconds);
   BuildScene(r);
   double scene = Measure(r, seconds, [&](long f) { AnimateScene(r, f); });
+  double blendOnMs = 0, blendOffMs = 0;
+  double blending = MeasureBlending(r, seconds, blendOnMs, blendOffMs);
   // Where the time goes: the same scene with one kind of item taken away.
   double noMeshes = 0, noImages = 0, noTexts = 0, backdrop = 0;
   if (std::getenv("QUORL_BENCH_PARTS")) {
@@ -253,6 +290,8 @@ int main(int argc, char** argv) {
   std::printf("scene cost / empty-frame cost:               %8.2f\n", floor / scene);
   // The floor of the target is the bare program: the engine's own empty frame skips the depth clear.
   std::printf("scene cost / bare clear-and-present cost:    %8.2f  (target 1.5 or less)\n", bare / scene);
+  std::printf("frame between passes %.3f ms, as the last pass %.3f ms: blending costs %.2f x (target 1.05 or less)\n",
+              blendOnMs, blendOffMs, blending);
   if (argc > 2) {
     r.pipeline.BeginFrame();
     AnimateScene(r, 300, true);

@@ -47,6 +47,7 @@ struct Run {
   TimedemoClock clock;
 #ifdef __EMSCRIPTEN__
   SavedFiles savesSeen;  // the saved files as last written to browser storage
+  int fps = 0;            // a page's timer instead of animation frames
 #endif
 };
 
@@ -156,10 +157,16 @@ int Finish(Run& run) {
 }
 
 #ifdef __EMSCRIPTEN__
-// The browser owns the loop: one pass per callback, and the page hears of the end.
+// The browser owns the loop, and the page hears of the end. On animation frames
+// the passes keep sixty a second by the page's clock and each frame is drawn
+// between the last two; a page's timer (scripted replays) runs one pass a call.
 void BrowserPass(void* arg) {
   auto* run = static_cast<Run*>(arg);
-  bool more = OnePass(*run);
+  engine::Backend& backend = *run->r3d->core.backend;
+  bool more = run->fps > 0 ? OnePass(*run) : engine::BrowserFrame(backend, [run] { return OnePass(*run); });
+  engine::WindowState window;
+  engine::GetWindowState(backend, window);
+  EM_ASM({ Module.quorlPasses = $0; Module.quorlFrames = $1; }, int(run->passes), int(window.frames));
   SyncSavesIfChanged(run->savesSeen);
   if (more) return;
   emscripten_cancel_main_loop();
@@ -182,7 +189,8 @@ int Play(int argc, char** argv, const Edition& edition) {
 #ifdef __EMSCRIPTEN__
   // Animation frames by default; the page may ask for a timer instead, so
   // that scripted replays run faster than the screen's rate.
-  int fps = EM_ASM_INT({ return Module.quorlFps | 0; });
+  run->fps = EM_ASM_INT({ return Module.quorlFps | 0; });
+  int fps = run->fps;
   emscripten_set_main_loop_arg(BrowserPass, run.release(), fps, 0);
   return 0;
 #else

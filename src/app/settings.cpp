@@ -54,6 +54,12 @@ bool Take(Settings& s, const std::string& section, const std::string& key, const
       s.displayRate = v == "display";
       return true;
     }
+    if (key == "frames") {
+      std::string v = engine::AsciiLower(value);
+      if (v != "display" && v != "uncapped" && v != "pass") return false;
+      s.frames = v;
+      return true;
+    }
   } else if (section == "sound") {
     if (key == "music") return Number(value, 0, 100, s.music);
     if (key == "effects") return Number(value, 0, 100, s.effects);

@@ -16,6 +16,7 @@ struct Settings {
   int music = 100;         // 0 to 100
   int effects = 100;       // 0 to 100
   bool displayRate = false;  // passes at the display's rate rather than 60 a second
+  std::string frames = "display";  // frames at 60 passes a second: display, uncapped or pass
   // [keys]: physical key (SDL's name) -> the input script's name of a game key.
   std::vector<std::pair<std::string, std::string>> keys;
 };

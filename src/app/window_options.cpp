@@ -22,6 +22,9 @@ engine::SdlOptions WindowOptions(const Options& o, const std::string& settingsPa
   so.mute = o.mute;
   so.verbose = o.verbose;
   so.passRate = s.displayRate ? engine::PassRate::Display : engine::PassRate::Sixty;
+  so.frames = s.frames == "pass"       ? engine::FrameRate::Pass
+              : s.frames == "uncapped" ? engine::FrameRate::Uncapped
+                                       : engine::FrameRate::Display;
   so.musicVolume = s.music;
   so.effectsVolume = s.effects;
   so.bindings = s.keys;

@@ -72,7 +72,7 @@ TEST(Pacing, VsyncOnlyWhereItGivesTheRateAskedFor) {
       {PassRate::Display, 60, true, true, false, 0},
   };
   for (const auto& c : cases) {
-    Pacing p = ChoosePacing(c.rate, c.hz, c.vsyncWorks, c.uncapped);
+    Pacing p = ChoosePacing(c.rate, c.hz, c.vsyncWorks, c.uncapped, FrameRate::Pass);
     EXPECT_EQ(p.vsync, c.vsync) << c.hz << " Hz, rate " << int(c.rate);
     EXPECT_NEAR(p.periodMs, c.periodMs, 1e-9) << c.hz << " Hz, rate " << int(c.rate);
     // Vsync keeps a cap just above the display's rate, in case a swap stops waiting.
@@ -85,14 +85,16 @@ TEST(Pacing, TheGuardNeverSleepsWhileVsyncHoldsTheRate) {
   // Vsync at 60 Hz, the guard's grid at 64 a second: after the first passes,
   // whose short waits end before the next refresh, every wake-up is already
   // due when the swap returns, so the guard costs nothing.
-  Pacing p = ChoosePacing(PassRate::Sixty, 60, true, false);
+  Pacing p = ChoosePacing(PassRate::Sixty, 60, true, false, FrameRate::Pass);
   FramePacer guard(p.guardMs);
   double now = 0;
   long refresh = 0;
   for (int i = 0; i < 600; ++i) {
     double wake = guard.NextWake(now);
     EXPECT_LT(wake - now, 1000.0 / 60) << i;
-    if (i >= 20) EXPECT_LE(wake, now) << i;
+    if (i >= 20) {
+      EXPECT_LE(wake, now) << i;
+    }
     while (refresh * (1000.0 / 60) <= std::max(now, wake)) ++refresh;  // the swap waits for the next refresh
     now = refresh * (1000.0 / 60);
   }

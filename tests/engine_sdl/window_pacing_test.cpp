@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "window_fixture.hpp"
@@ -36,6 +37,35 @@ TEST(WindowPacing, HoldsSixtyPassesASecondAndMakesNoBurstAfterAStall) {
   while (Seconds() - start < 0.2) OnePass(*r), ++passes;
   EXPECT_LE(passes, 14) << "the 18 passes the stall missed are not made up";
   EXPECT_GE(passes, 5);
+  r->engine.Shutdown();
+}
+
+TEST(WindowPacing, FramesBetweenPassesKeepTheRulesAtSixtyOnTheirOwnGrid) {
+  // The offscreen driver has no vsync and names no rate: frames as fast as
+  // they draw, which is what a player asking for it gets.
+  engine::SdlOptions o;
+  o.frames = engine::FrameRate::Uncapped;
+  auto r = StartWindowWith(o, 0);
+  engine::WindowState st;
+  ASSERT_TRUE(engine::GetWindowState(*r->core.backend, st));
+  EXPECT_TRUE(st.between);
+  EXPECT_FALSE(st.vsync);
+
+  for (int i = 0; i < 10; ++i) OnePass(*r);  // settle
+  long framesBefore = (engine::GetWindowState(*r->core.backend, st), st.frames);
+  double start = Seconds();
+  int passes = 0, onGrid = 0;
+  while (Seconds() - start < 2.0) {
+    double before = r->core.now;
+    OnePass(*r), ++passes;
+    onGrid += std::abs(r->core.now - before - 1000.0 / 60) < 1e-6;
+  }
+  double rate = passes / (Seconds() - start);
+  EXPECT_GT(rate, 40) << "a busy machine may drop some, never most";
+  EXPECT_LT(rate, 61.5);
+  EXPECT_GE(onGrid, passes * 9 / 10) << "each pass the rules see lasts one sixtieth, stalls aside";
+  engine::GetWindowState(*r->core.backend, st);
+  EXPECT_GT(st.frames - framesBefore, passes) << "more frames than passes";
   r->engine.Shutdown();
 }
 

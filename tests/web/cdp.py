@@ -6,7 +6,7 @@ import json, os, select, subprocess, time
 
 
 class Chromium:
-    def __init__(self, profile, autoplay=True):
+    def __init__(self, profile, autoplay=True, flags=()):
         to_browser_r, self._w = os.pipe()
         self._r, from_browser_w = os.pipe()
         cmd = ['chromium', '--headless=new', '--enable-unsafe-swiftshader', '--remote-debugging-pipe',
@@ -16,6 +16,7 @@ class Chromium:
             cmd.append('--autoplay-policy=no-user-gesture-required')
         if os.geteuid() == 0:
             cmd.append('--no-sandbox')  # chromium's sandbox refuses to run as root
+        cmd += list(flags)
         cmd.append('about:blank')
 
         def fds():  # the protocol's pipes are the browser's file descriptors 3 and 4

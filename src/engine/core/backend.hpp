@@ -21,7 +21,9 @@ class Backend {
   virtual ~Backend() = default;
   virtual bool Start(std::string& error) = 0;
   virtual void Shutdown() = 0;
-  virtual double NowMs() = 0;  // monotonic real time
+  // The clock of the pass now starting: monotonic real time, or the time the
+  // pass was due where the backend keeps the passes on a grid of their own.
+  virtual double NowMs() = 0;
   virtual void PollEvents(std::vector<InputEvent>& out) = 0;
   virtual void Present(const World& world) = 0;
   // Whether the game read the pointer in the pass just ended: a gamepad then

@@ -17,6 +17,7 @@ class Registry {
     int id;
     std::string name;
     T item;
+    unsigned puts = 0;  // times an item was put anew under the name: a reload, not a move
   };
 
   // Walks the entries in load order, yielding Entry&.
@@ -58,6 +59,7 @@ class Registry {
   T& Put(const std::string& name, T item) {
     if (Entry* e = Find(name)) {
       e->item = std::move(item);
+      ++e->puts;
       return e->item;
     }
     auto entry = std::make_unique<Entry>(Entry{next_id_++, name, std::move(item)});

@@ -12,13 +12,15 @@ Vec2 DrawnSize(const Image& img) {
   return {float(img.pixels->width), float(img.pixels->height)};
 }
 
-bool IsImageShown(const Image& img) {
+bool IsImageShown(const Image& img) { return IsImageShownAt(img, img.position); }
+
+bool IsImageShownAt(const Image& img, Vec2 at) {
   if (!img.pixels) return false;
   if (img.animStopped || (img.animated && !img.animPlaying)) return false;
   Vec2 size = DrawnSize(img);
   if (size.x <= 0 || size.y <= 0) return false;
-  if (img.position.x >= 800 || img.position.y >= 600) return false;
-  if (img.position.x + size.x <= 0 || img.position.y + size.y <= 0) return false;
+  if (at.x >= 800 || at.y >= 600) return false;
+  if (at.x + size.x <= 0 || at.y + size.y <= 0) return false;
   return true;
 }
 

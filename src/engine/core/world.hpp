@@ -168,8 +168,9 @@ struct World {
   Fog fog;
 };
 
-// Whether an image is drawn at all this frame.
+// Whether an image is drawn at all this frame (placed at its position, or at `at`).
 bool IsImageShown(const Image& img);
+bool IsImageShownAt(const Image& img, Vec2 at);
 // Drawn size in pixels (frame size for sprites, set size, else the picture's).
 Vec2 DrawnSize(const Image& img);
 // Frame index a sprite sheet shows for its clock.

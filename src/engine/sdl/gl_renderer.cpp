@@ -122,7 +122,10 @@ GLuint MakeSampler(GLint filter, GLint wrap) {
 }
 
 // Larger layers first; a stable sort keeps equal layers in the registry's load order.
-bool DrawnBefore(const Image* a, const Image* b) { return a->layer > b->layer; }
+template <class Placed>
+bool DrawnBefore(const Placed& a, const Placed& b) {
+  return a.image->layer > b.image->layer;
+}
 
 // Whether the box, placed by model, lies wholly outside one side of the view.
 bool OffScreen(const glm::mat4& clipFromModel, const Geometry& g) {
@@ -230,11 +233,12 @@ void GlRenderer::DrawQuad(GLuint texture, GLuint sampler, float x, float y, floa
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
-void GlRenderer::DrawImages(const std::vector<const Image*>& images) {
+void GlRenderer::DrawImages(const std::vector<Placed>& images) {
   if (images.empty()) return;
   usedProgram_ = 0;
   glBindVertexArray(quadVao_);
-  for (const Image* img : images) {
+  for (const Placed& placed : images) {
+    const Image* img = placed.image;
     GLuint tex = cache_.Texture(img->pixels);
     if (!tex) continue;
     const Pixels& p = *img->pixels;
@@ -266,12 +270,12 @@ void GlRenderer::DrawImages(const std::vector<const Image*>& images) {
     float sourceW = img->animated ? img->frameSize.x : float(p.width);
     float sourceH = img->animated ? img->frameSize.y : float(p.height);
     bool oneToOne = size.x == sourceW && size.y == sourceH;
-    DrawQuad(tex, keyed || img->animated || oneToOne ? nearest_ : linear_, img->position.x, img->position.y, size.x,
-             size.y, uv, tint);
+    DrawQuad(tex, keyed || img->animated || oneToOne ? nearest_ : linear_, placed.at.x, placed.at.y, size.x, size.y,
+             uv, tint);
   }
 }
 
-void GlRenderer::DrawMeshes(const World& world) {
+void GlRenderer::DrawMeshes(const World& world, const Poses* poses) {
   if (world.meshes.size() == 0) return;
   glm::mat4 viewProj = ViewProjection();
   glUseProgram(meshProgram_);
@@ -302,13 +306,17 @@ void GlRenderer::DrawMeshes(const World& world) {
   glFrontFace(GL_CW);
   mirrored_ = false;
 
+  if (poses && poses->meshes.size() != world.meshes.size()) poses = nullptr;
+  std::size_t index = 0;
   for (const auto& e : world.meshes) {
     const Mesh& mesh = e.item;
+    const MeshPose pose = poses ? poses->meshes[index] : MeshPose{mesh.position, mesh.rotation};
+    ++index;
     if (!mesh.geometry) continue;
-    glm::mat3 r = RotationMatrix(mesh.rotation);
+    glm::mat3 r = RotationMatrix(pose.rotation);
     glm::vec3 s(mesh.scale.x, mesh.scale.y, mesh.scale.z);
     glm::mat4 model(1.0f);
-    model = glm::translate(model, glm::vec3(mesh.position.x, mesh.position.y, mesh.position.z));
+    model = glm::translate(model, glm::vec3(pose.position.x, pose.position.y, pose.position.z));
     model = model * glm::mat4(r);
     model = glm::scale(model, s);
     model = glm::translate(model, -glm::vec3(mesh.pivot.x, mesh.pivot.y, mesh.pivot.z));
@@ -348,28 +356,38 @@ void GlRenderer::DrawMeshes(const World& world) {
   glDisable(GL_CULL_FACE);
 }
 
-void GlRenderer::Draw(const World& world, const std::vector<Text>& texts, const Viewport& vp) {
+void GlRenderer::Draw(const World& world, const std::vector<Text>& texts, const Viewport& vp, const Poses* poses) {
   ++frame_;
   back_.clear();
   front_.clear();
   bool anyMesh = false;
   for (const auto& e : world.meshes) anyMesh |= e.item.geometry != nullptr;
+  if (poses && poses->images.size() != world.images.size()) poses = nullptr;
+  // Pictures between passes land on whole pixels of the screen: nearest
+  // sampling would show them there anyway, and a software rasteriser copies
+  // pixel-aligned quads on a much faster path.
+  float pixels = float(vp.width) / 800.0f;
+  auto snap = [pixels](float v) { return std::round(v * pixels) / pixels; };
+  std::size_t index = 0;
   for (const auto& e : world.images) {
     const Image& img = e.item;
-    if (!IsImageShown(img)) continue;
-    (img.layer >= 100 ? back_ : front_).push_back(&img);
+    Vec2 at = img.position;
+    if (poses) at = Vec2{snap(poses->images[index].x), snap(poses->images[index].y)};
+    ++index;
+    if (!IsImageShownAt(img, at)) continue;
+    (img.layer >= 100 ? back_ : front_).push_back(Placed{&img, at});
   }
-  std::stable_sort(back_.begin(), back_.end(), DrawnBefore);
-  std::stable_sort(front_.begin(), front_.end(), DrawnBefore);
+  std::stable_sort(back_.begin(), back_.end(), DrawnBefore<Placed>);
+  std::stable_sort(front_.begin(), front_.end(), DrawnBefore<Placed>);
 
   // Clearing is a large share of a software renderer's frame: skip what is
   // drawn over anyway (an opaque backdrop) or never used (depth without meshes).
   bool covered = false;
   if (!back_.empty()) {
-    const Image& first = *back_.front();
-    Vec2 size = DrawnSize(first);
-    covered = first.loadFlag == 0 && (first.mode == 0 || first.mode == 1) && first.position.x <= 0 &&
-              first.position.y <= 0 && first.position.x + size.x >= 800 && first.position.y + size.y >= 600;
+    const Image& first = *back_.front().image;
+    Vec2 at = back_.front().at, size = DrawnSize(first);
+    covered = first.loadFlag == 0 && (first.mode == 0 || first.mode == 1) && at.x <= 0 && at.y <= 0 &&
+              at.x + size.x >= 800 && at.y + size.y >= 600;
   }
   GLbitfield clear = (covered ? 0 : GL_COLOR_BUFFER_BIT) | (anyMesh ? GL_DEPTH_BUFFER_BIT : 0);
   bool bars = vp.x != 0 || vp.y != 0 || vp.width != vp.drawableWidth || vp.height != vp.drawableHeight;
@@ -401,7 +419,7 @@ void GlRenderer::Draw(const World& world, const std::vector<Text>& texts, const 
   blending_ = false;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
-  DrawMeshes(world);
+  DrawMeshes(world, poses);
 
   glDisable(GL_DEPTH_TEST);
   DrawImages(front_);

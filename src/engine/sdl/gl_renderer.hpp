@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/motion.hpp"
 #include "engine/core/world.hpp"
 #include "engine/sdl/gl_cache.hpp"
 #include "engine/sdl/text_cache.hpp"
@@ -22,7 +23,10 @@ class GlRenderer {
  public:
   bool Start(const std::string& mediaDir, bool verbose, std::string& error);
   void Shutdown();
-  void Draw(const World& world, const std::vector<Text>& texts, const Viewport& viewport);
+  // With poses, pictures and meshes are drawn at those places instead of their own
+  // (frames between passes); everything else is the world's as it stands.
+  void Draw(const World& world, const std::vector<Text>& texts, const Viewport& viewport,
+            const Poses* poses = nullptr);
   // The picture just drawn, RGBA rows top first.
   void Read(const Viewport& viewport, std::vector<std::uint8_t>& rgba);
 
@@ -32,8 +36,12 @@ class GlRenderer {
   std::size_t Uploads() const { return cache_.Uploads(); }
 
  private:
-  void DrawImages(const std::vector<const Image*>& images);
-  void DrawMeshes(const World& world);
+  struct Placed {
+    const Image* image;
+    Vec2 at;  // where it is drawn
+  };
+  void DrawImages(const std::vector<Placed>& images);
+  void DrawMeshes(const World& world, const Poses* poses);
   void DrawQuad(GLuint texture, GLuint sampler, float x, float y, float w, float h, const float uv[4],
                 const float tint[4]);
 
@@ -58,7 +66,7 @@ class GlRenderer {
   bool blending_ = false;
   bool mirrored_ = false;
   std::uint64_t frame_ = 0;
-  std::vector<const Image*> back_, front_;  // kept to reuse their storage
+  std::vector<Placed> back_, front_;  // kept to reuse their storage
 };
 
 }  // namespace quorl::engine

@@ -13,6 +13,7 @@
 
 #include "engine/core/assets.hpp"
 #include "engine/core/input_script.hpp"
+#include "engine/core/motion.hpp"
 #include "engine/core/utf8_path.hpp"
 #include "engine/sdl/gamepad.hpp"
 #include "engine/sdl/gl_renderer.hpp"
@@ -109,11 +110,7 @@ class SdlBackend : public Backend {
       SDL_Quit();
       return false;
     }
-#ifdef __EMSCRIPTEN__
-    pacing_ = {};  // the browser paces the passes itself (one per main-loop callback)
-#else
     ChoosePacingNow();
-#endif
     SetLooks();
     UpdateViewport();
     LoadBindings();
@@ -140,7 +137,12 @@ class SdlBackend : public Backend {
     SDL_Quit();
   }
 
-  double NowMs() override { return Clock(); }
+  // Between passes at the display's rate the rules see the passes' own grid;
+  // otherwise real time.
+  double NowMs() override {
+    if (passClock_ >= 0) return passClock_;
+    return realPassAt_ = Clock();
+  }
 
   void PollEvents(std::vector<InputEvent>& out) override {
     std::size_t first = out.size();
@@ -198,14 +200,66 @@ class SdlBackend : public Backend {
   void Present(const World& world) override {
     if (!started_) return;
     last_ = &world;
+    motion_.Take(world);  // cheap, and lets a bench draw between passes in any mode
+    if (pacing_.between) {
+      if (inBrowserFrame_) return;  // its frame is drawn once the passes due have run
+#ifndef __EMSCRIPTEN__
+      smooth_.Begin(realPassAt_);
+      Frames hooks{*this, world.texts};
+      passClock_ = smooth_.AfterPass(hooks);
+      return;
+#endif
+    }
     DrawFrame(world, world.texts);
     if (shotPending_) {
       shotPending_ = false;
       SaveNumberedShot();
     }
     SDL_GL_SwapWindow(window_);
+    ++frames_;
     if (offscreen_) Throttle();
     if (pacing_.periodMs > 0 || pacing_.guardMs > 0) SleepUntil(pacer_.NextWake(Clock()), Clock);
+  }
+
+  // One frame between the last two passes, presented.
+  void DrawBetween(double share, const std::vector<Text>& texts, std::vector<std::uint8_t>* read = nullptr,
+                   bool blend = true) {
+    if (!started_ || !last_) return;
+    if (blend) motion_.Blend(share, poses_);
+    DrawFrame(*last_, texts, blend ? &poses_ : nullptr);
+    if (read) {
+      glFinish();
+      renderer_.Read(viewport_, *read);
+    }
+    if (shotPending_) {
+      shotPending_ = false;
+      SaveNumberedShot();
+    }
+    SDL_GL_SwapWindow(window_);
+    ++frames_;
+    if (offscreen_) Throttle();
+  }
+
+  // The browser's animation frame: the passes due by the clock, then one frame.
+  bool BrowserFrame(const std::function<bool()>& pass) {
+    if (options_.uncapped) return pass();
+    double t = Clock();
+    if (!pacing_.between) {  // at most one pass a frame, 60 a second on their grid
+      // A frame a little early still runs the pass, so jitter around a
+      // 60 Hz display's own refresh does not skip frames.
+      if (browserDue_ >= 0 && t < browserDue_ - pacer_.period() / 4) return true;
+      browserDue_ = pacer_.NextWake(t);
+      return pass();
+    }
+    for (int n = 0; grid_.Due(t) && n < SmoothPacer::kPassesPerFrame; ++n) {
+      passClock_ = grid_.Take(t);
+      inBrowserFrame_ = true;
+      bool more = pass();
+      inBrowserFrame_ = false;
+      if (!more) return false;
+    }
+    if (last_) DrawBetween(grid_.Share(t), last_->lastTexts);
+    return true;
   }
 
   bool SaveScreenshot(const std::string& path, std::string& error) override {
@@ -230,6 +284,11 @@ class SdlBackend : public Backend {
     return true;
   }
 
+  const std::vector<Text>& LastTexts() const {
+    static const std::vector<Text> kNone;
+    return last_ ? last_->lastTexts : kNone;
+  }
+
   RenderStats Stats() const { return RenderStats{renderer_.TextureCount(), renderer_.TextCount(), renderer_.Uploads()}; }
 
   WindowState State() const {
@@ -237,6 +296,9 @@ class SdlBackend : public Backend {
     st.fullscreen = fullscreen_;
     st.vsync = pacing_.vsync;
     st.periodMs = pacing_.periodMs;
+    st.between = pacing_.between;
+    st.frameMs = pacing_.frameMs;
+    st.frames = frames_;
     st.musicVolume = options_.musicVolume;
     st.effectsVolume = options_.effectsVolume;
     st.note = Clock() < noteUntil_ ? note_ : "";
@@ -251,6 +313,16 @@ class SdlBackend : public Backend {
   void SoundStopAll() override { audio_.StopAll(); }
 
  private:
+  // The frames between two passes, on the real clock and the window.
+  struct Frames : FrameHooks {
+    Frames(SdlBackend& b, const std::vector<Text>& t) : backend(b), texts(t) {}
+    double Now() override { return Clock(); }
+    void Frame(double share) override { backend.DrawBetween(share, texts); }
+    void Sleep(double untilMs) override { SleepUntil(untilMs, Clock); }
+    SdlBackend& backend;
+    const std::vector<Text>& texts;
+  };
+
   // Icon and pointer from the media; the system's own when the files are missing.
   void SetLooks() {
     std::string icon = ResolvePath(options_.mediaDir + "/icon.bmp");
@@ -304,13 +376,36 @@ class SdlBackend : public Backend {
   // Vsync where it gives the rate asked for; the offscreen driver accepts a
   // swap interval but never waits for it.
   void ChoosePacingNow() {
+#ifdef __EMSCRIPTEN__
+    // The page's animation frames come at the display's rate; the passes keep
+    // their own clock in BrowserFrame, or run one per callback.
+    // Nothing here sleeps: the browser's thread must return to the page.
+    bool between = !options_.uncapped && options_.frames != FrameRate::Pass;
+    pacing_ = {};
+    pacing_.between = between;
+    grid_ = PassGrid(1000.0 / 60.0);
+    pacer_ = FramePacer(1000.0 / 60.0);
+    if (options_.verbose)
+      std::cerr << "quorl: "
+                << (options_.uncapped ? "one pass and one frame per main-loop callback (uncapped)"
+                    : between ? "frames at the page's animation rate, each drawn between the last two of 60 passes a "
+                                "second"
+                              : "one frame per pass, 60 passes a second by the page's clock")
+                << "\n";
+#else
     bool vsyncWorks = !options_.uncapped && !offscreen_ && SDL_GL_SetSwapInterval(1) == 0;
     SDL_DisplayMode mode;
     int hz = SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 ? mode.refresh_rate : 0;
-    pacing_ = ChoosePacing(options_.passRate, hz, vsyncWorks, options_.uncapped);
+    pacing_ = ChoosePacing(options_.passRate, hz, vsyncWorks, options_.uncapped, options_.frames);
     if (!pacing_.vsync) SDL_GL_SetSwapInterval(0);
     double period = pacing_.periodMs > 0 ? pacing_.periodMs : pacing_.guardMs;
     if (period > 0) pacer_ = FramePacer(period);
+    smooth_.Repace(pacing_);
+    if (!pacing_.between) passClock_ = -1;  // back to real time
+    std::string how = DescribePacing(pacing_, options_.passRate, hz);
+    if (options_.verbose && how != pacingSaid_) std::cerr << "quorl: " << how << "\n";
+    pacingSaid_ = how;
+#endif
   }
 
   void LoadBindings() {
@@ -328,6 +423,9 @@ class SdlBackend : public Backend {
   void WindowEvent(Uint8 event, std::vector<InputEvent>& out) {
     switch (event) {
       case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateViewport(); break;
+#ifndef __EMSCRIPTEN__
+      case SDL_WINDOWEVENT_DISPLAY_CHANGED: ChoosePacingNow(); break;  // another display, maybe another rate
+#endif
       case SDL_WINDOWEVENT_FOCUS_LOST: {
         InputEvent ie;
         ie.kind = InputEvent::Kind::FocusLost;
@@ -425,14 +523,14 @@ class SdlBackend : public Backend {
   }
 
   // The scene, and the settings note over it; the note is the window's, not the game's.
-  void DrawFrame(const World& world, const std::vector<Text>& texts) {
+  void DrawFrame(const World& world, const std::vector<Text>& texts, const Poses* poses = nullptr) {
     if (Clock() >= noteUntil_) {
-      renderer_.Draw(world, texts, viewport_);
+      renderer_.Draw(world, texts, viewport_, poses);
       return;
     }
     std::vector<Text> withNote = texts;
     withNote.push_back(Text{Vec2{12, 12}, Color{255, 255, 160, 255}, note_});
-    renderer_.Draw(world, withNote, viewport_);
+    renderer_.Draw(world, withNote, viewport_, poses);
   }
 
   // Moves the system pointer to where a pad put the game's pointer.
@@ -486,6 +584,16 @@ class SdlBackend : public Backend {
   double pointerScale_ = 1.0;
   Pacing pacing_;
   FramePacer pacer_;
+  SmoothPacer smooth_;
+  PassGrid grid_;  // the browser's passes
+  Motion motion_;
+  Poses poses_;
+  double passClock_ = -1;   // the pass now running on the passes' grid, -1 for real time
+  double realPassAt_ = 0;  // the real time the last pass on it was given
+  bool inBrowserFrame_ = false;
+  double browserDue_ = -1;  // the next pass when frames are one per pass in the browser
+  std::string pacingSaid_;  // what --verbose last said of the pacing
+  long frames_ = 0;
   Gamepads gamepads_;
   std::map<SDL_Scancode, KeyCode> bindings_;
   std::set<SDL_Scancode> swallowed_;
@@ -518,6 +626,17 @@ bool GetRenderStats(Backend& backend, RenderStats& stats) {
 bool GetWindowState(Backend& backend, WindowState& state) {
   auto* sdl = dynamic_cast<SdlBackend*>(&backend);
   if (sdl) state = sdl->State();
+  return sdl != nullptr;
+}
+
+bool BrowserFrame(Backend& backend, const std::function<bool()>& pass) {
+  auto* sdl = dynamic_cast<SdlBackend*>(&backend);
+  return sdl ? sdl->BrowserFrame(pass) : pass();
+}
+
+bool DrawBetweenPasses(Backend& backend, double share, std::vector<std::uint8_t>* rgba, bool blend) {
+  auto* sdl = dynamic_cast<SdlBackend*>(&backend);
+  if (sdl) sdl->DrawBetween(share, sdl->LastTexts(), rgba, blend);
   return sdl != nullptr;
 }
 

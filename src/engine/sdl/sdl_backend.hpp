@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@ struct SdlOptions {
   bool mute = false;
   bool verbose = false;
   PassRate passRate = PassRate::Sixty;
+  FrameRate frames = FrameRate::Display;  // at sixty passes a second
   int musicVolume = 100, effectsVolume = 100;  // 0 to 100
   // Extra keys: a physical key's SDL name -> the input script's name of a game key.
   std::vector<std::pair<std::string, std::string>> bindings;
@@ -51,10 +53,24 @@ struct WindowState {
   bool fullscreen = false;
   bool vsync = false;
   double periodMs = 0;  // own pacing, 0 for none
+  bool between = false;  // frames drawn between passes
+  double frameMs = 0;    // own pacing of those frames, 0 for none
+  long frames = 0;       // frames presented so far
   int musicVolume = 0, effectsVolume = 0;
   std::string note;     // the settings note over the picture, "" when none
   int gamepads = 0;
 };
 bool GetWindowState(Backend& backend, WindowState& state);
+
+// The browser's main loop, once per animation frame: runs the passes due by
+// the clock (pass() each; false ends the loop) and draws the frame between
+// the last two. Without frames between passes (or another backend), one pass.
+bool BrowserFrame(Backend& backend, const std::function<bool()>& pass);
+
+// Draws and presents one frame share (0 to 1) of the way from the last pass but
+// one to the last pass, for benchmarks and tests; with rgba, the frame is read
+// back first (as ReadPixels gives it); without blend, the last pass as it
+// stands (the frame of one frame per pass). False for other backends.
+bool DrawBetweenPasses(Backend& backend, double share, std::vector<std::uint8_t>* rgba = nullptr, bool blend = true);
 
 }  // namespace quorl::engine

@@ -1,0 +1,77 @@
+// How closely the window's pacer wakes on its grid of passes, and what the
+// waiting costs the main thread: its one sleep against the old sleep and a
+// spin through the last millisecond, interleaved second by second in one run.
+//   bench_pacing [seconds per way]
+#include <SDL.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/sdl/frame_pacer.hpp"
+
+using namespace quorl::engine;
+
+namespace {
+
+double Now() { return double(SDL_GetPerformanceCounter()) * 1000.0 / double(SDL_GetPerformanceFrequency()); }
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
+struct Way {
+  const char* name;
+  void (*wait)(double, double (*)());
+  std::vector<double> late;  // ms past the grid at each wake-up
+  double cpuMs = 0, wallMs = 0;
+};
+
+// One second of passes (60) waited for one way, each late time kept.
+void Second(Way& way) {
+  FramePacer pacer;
+  double cpu = ThreadCpuMs(), start = Now();
+  double due = pacer.NextWake(start);
+  for (int i = 0; i < 60; ++i) {
+    way.wait(due, Now);
+    way.late.push_back(Now() - due);
+    due = pacer.NextWake(Now());
+  }
+  way.cpuMs += ThreadCpuMs() - cpu;
+  way.wallMs += Now() - start;
+}
+
+double Percentile(std::vector<double> v, double p) {
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, std::size_t(p * double(v.size())))];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  SDL_Init(SDL_INIT_TIMER);  // as the game does (on Windows it sets the timer's resolution)
+  Way ways[] = {{"sleep", SleepUntil, {}}, {"sleep + spin", SpinUntil, {}}};
+  for (int s = 0; s < seconds; ++s) {
+    // Alternate which goes first, so neither always follows the other.
+    Second(ways[s % 2]);
+    Second(ways[1 - s % 2]);
+  }
+  for (const Way& w : ways) {
+    std::printf("pacer %-13s %zu passes: late by median %.3f ms, 99th percentile %.3f ms, worst %.3f ms; "
+                "%.1f %% of a core\n",
+                w.name, w.late.size(), Percentile(w.late, 0.5), Percentile(w.late, 0.99),
+                *std::max_element(w.late.begin(), w.late.end()), 100 * w.cpuMs / w.wallMs);
+  }
+  double p99 = Percentile(ways[0].late, 0.99);
+  std::printf("pacing jitter: 99th percentile %.3f ms from the grid (target 1 ms or less); the sleep costs %.2f x "
+              "the spin's CPU\n",
+              p99, (ways[0].cpuMs / ways[0].wallMs) / std::max(1e-9, ways[1].cpuMs / ways[1].wallMs));
+  SDL_Quit();
+  return 0;
+}
