@@ -65,7 +65,7 @@ Sound* SoundLib::Current() const {
 
 int SoundLib::Load(const std::string& name, const std::string& path, int, int) {
   std::string error;
-  auto data = LoadWave(path, &error);
+  auto data = core_.media.Sound(path, &error);
   auto& sounds = core_.world.sounds;
   if (auto* old = sounds.Find(name)) {
     if (core_.backend) core_.backend->SoundRemoved(old->id);
