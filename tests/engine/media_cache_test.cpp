@@ -175,6 +175,11 @@ TEST_F(MediaCacheTest, FilesPreparedAheadAreReadyForTheirLoad) {
   EXPECT_NE(error.find("unreadable picture"), std::string::npos) << error;
   EXPECT_EQ(cache.Picture(P("none.bmp"), false, &error), nullptr);
   EXPECT_EQ(error, "missing picture " + P("none.bmp"));
+  std::vector<PreparedMedia> ready;
+  cache.TakePrepared(ready);
+  EXPECT_EQ(ready.size(), 2u) << "the picture and the model, for the backend's own copies";
+  cache.TakePrepared(ready);
+  EXPECT_TRUE(ready.empty());
 }
 
 TEST_F(MediaCacheTest, AFileChangedAfterItWasPreparedIsReadAgainByItsLoad) {

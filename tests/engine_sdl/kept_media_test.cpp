@@ -1,6 +1,7 @@
-// A whole run in the window with the media kept for the session against the
-// same run decoding every file at every load: the same state at the end, the
-// same pictures at each entry into the level, byte for byte.
+// A whole run in the window with the media kept for the session (and decoded
+// ahead while the new-game pictures show) against the same run decoding every
+// file at every load: the same state at the end, the same pictures at each
+// entry into the level, byte for byte.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,12 +28,13 @@ namespace {
 // The new-game click, then the start shortcut into mission 1; back to the
 // menu from the pause, and the shortcut into mission 1 again.
 const char* kScript =
-    "2 press Enter\n4 press Enter\n10 move 100 187\n12 click\n14 down J\n15 up J\n"
-    "100 press Esc\n102 press Enter\n110 down J\n111 up J\n";
-constexpr int kPasses = 160;
+    "2 press Enter\n4 press Enter\n10 move 100 187\n12 click\n40 down J\n41 up J\n"
+    "120 press Esc\n122 press Enter\n130 down J\n131 up J\n";
+constexpr int kPasses = 180;
 
 struct Seen {
   std::vector<std::vector<std::uint8_t>> frames;  // the load pass and the one after, at each entry
+  std::vector<std::size_t> uploads;               // pictures sent to the GPU in those passes
   std::string dump;
   engine::MediaCache::Counts counts;
 };
@@ -62,12 +64,19 @@ Seen Play(bool keepMedia) {
     }
     std::string mode = g.s.screenMode;
     int after = 0;
+    engine::RenderStats stats;
     for (int pass = 0; pass < kPasses; ++pass) {
+      // The new-game pictures show for far longer than the worker takes.
+      if (pass == 20) r.core.media.WaitUntilPrepared();
+      engine::GetRenderStats(*r.core.backend, stats);
+      std::size_t uploads = stats.uploads;
       MainLoopPass(g);
       if (g.s.screenMode == "game" && mode != "game") after = 2;
       mode = g.s.screenMode;
       if (after > 0) {
         --after;
+        engine::GetRenderStats(*r.core.backend, stats);
+        seen.uploads.push_back(stats.uploads - uploads);
         std::vector<std::uint8_t> rgba;
         int w = 0, h = 0;
         EXPECT_TRUE(engine::ReadPixels(*r.core.backend, rgba, w, h));
@@ -93,6 +102,10 @@ TEST(KeptMedia, ACachedLoadShowsAndPlaysAsAFreshLoad) {
   EXPECT_GT(kept.counts.hits + kept.counts.prepared, 30);
   EXPECT_LT(kept.counts.decodes, fresh.counts.decodes / 2);
   EXPECT_EQ(fresh.counts.hits, 0);
+  // Decoded ahead and sent to the GPU before the level's first entry: its load
+  // and first frame send nothing.
+  EXPECT_EQ(kept.uploads, (std::vector<std::size_t>{0, 0, 0, 0}));
+  EXPECT_GT(fresh.uploads[0], 5u);
 }
 
 }  // namespace

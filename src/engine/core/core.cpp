@@ -116,6 +116,8 @@ void Core::BeginFrame() {
 void Core::EndFrame() {
   if (backend) {
     backend->PointerInUse(pointerRead);
+    media.TakePrepared(prepared_);
+    if (!prepared_.empty()) backend->Prepared(prepared_);
     backend->Present(world);
   }
   pointerRead = false;

@@ -92,6 +92,7 @@ class Core {
 
  private:
   void Deliver(const InputEvent& e);
+  std::vector<PreparedMedia> prepared_;
   void RefreshSounds();
 };
 

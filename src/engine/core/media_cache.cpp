@@ -123,11 +123,11 @@ std::shared_ptr<const void> MediaCache::Load(Kind kind, const std::string& path,
   return d.item;
 }
 
-void MediaCache::Prepare(Kind kind, const std::string& path) {
+void MediaCache::Prepare(Kind kind, const std::string& path, bool mipmaps) {
   if (!keep_ || !kWorker) return;
   std::lock_guard<std::mutex> lock(mutex_);
   if (stopping_) return;
-  jobs_.push_back(Job{kind, path});
+  jobs_.push_back(Job{kind, path, mipmaps});
   if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
   changed_.notify_all();
 }
@@ -164,6 +164,8 @@ void MediaCache::Work() {
         if (d.item) {
           it->second = Entry{stamp, false, ticket, d.item, d.bytes, ++uses_};
           ++counts_.prepared;
+          if (job.kind == Kind::Model) ready_.push_back({nullptr, false, std::static_pointer_cast<const Geometry>(d.item)});
+          else if (job.kind != Kind::Sound) ready_.push_back({std::static_pointer_cast<const Pixels>(d.item), job.mipmaps, nullptr});
           Trim();
         } else {
           entries_.erase(it);  // the load reads it again and reports why it fails
@@ -192,6 +194,12 @@ void MediaCache::Trim() {
     idleBytes -= it->second.bytes;
     entries_.erase(it);
   }
+}
+
+void MediaCache::TakePrepared(std::vector<PreparedMedia>& out) {
+  out.clear();
+  std::lock_guard<std::mutex> lock(mutex_);
+  out.swap(ready_);
 }
 
 void MediaCache::WaitUntilPrepared() {

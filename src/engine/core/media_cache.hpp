@@ -14,6 +14,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "engine/core/backend.hpp"
 #include "engine/core/world.hpp"
 
 namespace quorl::engine {
@@ -38,7 +39,10 @@ class MediaCache {
   // Decodes the file on a worker thread, so that a later load finds it ready.
   // Nothing else changes: a load waits for a file the worker is still on, and
   // a file the worker could not read is read again, with its error, by the load.
-  void Prepare(Kind kind, const std::string& path);
+  // mipmaps: the picture is a model's texture.
+  void Prepare(Kind kind, const std::string& path, bool mipmaps = false);
+  // The pictures and models decoded ahead since the last call.
+  void TakePrepared(std::vector<PreparedMedia>& out);
   // Until the worker has nothing left to do.
   void WaitUntilPrepared();
 
@@ -67,6 +71,7 @@ class MediaCache {
   struct Job {
     Kind kind;
     std::string path;
+    bool mipmaps = false;
   };
 
   std::shared_ptr<const void> Load(Kind kind, const std::string& path, std::string* error);
@@ -81,6 +86,7 @@ class MediaCache {
   std::condition_variable changed_;
   std::unordered_map<std::string, Entry> entries_;
   std::deque<Job> jobs_;
+  std::vector<PreparedMedia> ready_;
   bool busy_ = false;  // the worker holds a job
   bool stopping_ = false;
   std::thread worker_;

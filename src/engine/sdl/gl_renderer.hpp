@@ -23,6 +23,8 @@ class GlRenderer {
   bool Start(const std::string& mediaDir, bool verbose, std::string& error);
   void Shutdown();
   void Draw(const World& world, const std::vector<Text>& texts, const Viewport& viewport);
+  // Media decoded ahead of a level, sent to the GPU over the next frames.
+  void Prepare(const std::vector<PreparedMedia>& media) { cache_.Queue(media); }
   // The picture just drawn, RGBA rows top first.
   void Read(const Viewport& viewport, std::vector<std::uint8_t>& rgba);
 
@@ -34,6 +36,7 @@ class GlRenderer {
  private:
   void DrawImages(const std::vector<const Image*>& images);
   void DrawMeshes(const World& world);
+  void SendPrepared();
   void DrawQuad(GLuint texture, GLuint sampler, float x, float y, float w, float h, const float uv[4],
                 const float tint[4]);
 

@@ -178,6 +178,7 @@ class SdlBackend : public Backend {
   }
 
   void PointerInUse(bool inUse) override { pointerInUse_ = inUse; }
+  void Prepared(const std::vector<PreparedMedia>& media) override { renderer_.Prepare(media); }
 
   void Present(const World& world) override {
     if (!started_) return;
