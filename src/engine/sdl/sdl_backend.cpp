@@ -101,8 +101,10 @@ class SdlBackend : public Backend {
     SetLooks();
     UpdateViewport();
     LoadBindings();
-    if (!options_.mute && audio_.Open(options_.verbose)) audio_.SetGains(options_.musicVolume, options_.effectsVolume);
     gamepads_.Start(options_.gamepadMappings, options_.verbose);
+    // Last: the device opens on a thread of its own, and SDL's start-up of
+    // each part is not to be run on two threads at once.
+    if (!options_.mute && audio_.Open(options_.verbose)) audio_.SetGains(options_.musicVolume, options_.effectsVolume);
     started_ = true;
     return true;
   }
@@ -110,8 +112,8 @@ class SdlBackend : public Backend {
   void Shutdown() override {
     if (!started_) return;
     started_ = false;
-    gamepads_.Stop();
     audio_.Close();
+    gamepads_.Stop();
     if (inFlight_) glDeleteSync(inFlight_);
     inFlight_ = nullptr;
     renderer_.Shutdown();
@@ -182,6 +184,7 @@ class SdlBackend : public Backend {
 
   void Present(const World& world) override {
     if (!started_) return;
+    audio_.Poll();
     last_ = &world;
     DrawFrame(world, world.texts);
     if (shotPending_) {
@@ -226,6 +229,7 @@ class SdlBackend : public Backend {
     st.effectsVolume = options_.effectsVolume;
     st.note = Clock() < noteUntil_ ? note_ : "";
     st.gamepads = gamepads_.Count();
+    st.soundOpen = audio_.IsOpen();
     return st;
   }
 
