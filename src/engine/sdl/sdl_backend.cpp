@@ -16,6 +16,7 @@
 #include "engine/sdl/gamepad.hpp"
 #include "engine/sdl/gl_renderer.hpp"
 #include "engine/sdl/keymap.hpp"
+#include "engine/sdl/raster_threads.hpp"
 #include "engine/sdl/readback.hpp"
 #include "engine/sdl/sdl_audio.hpp"
 
@@ -38,6 +39,7 @@ class SdlBackend : public Backend {
   ~SdlBackend() override { Shutdown(); }
 
   bool Start(std::string& error) override {
+    bool askedThreads = AskForRasterThreads();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
       error = std::string("no display: ") + SDL_GetError();
       return false;
@@ -86,6 +88,7 @@ class SdlBackend : public Backend {
       SDL_Quit();
       return false;
     }
+    SettleRasterThreads(askedThreads, reinterpret_cast<const char*>(glGetString(GL_RENDERER)), options_.verbose);
     if (!renderer_.Start(options_.mediaDir, options_.verbose, error)) {
       SDL_GL_DeleteContext(gl_);
       SDL_DestroyWindow(window_);
