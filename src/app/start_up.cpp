@@ -33,6 +33,7 @@ bool SetUpEngine(Game& g) {
 bool StartUp(Game& g) {
   auto& s = g.s;
   g.enterLevel = EnterChosenLevel;
+  g.prepareLevel = PrepareChosenLevel;
   s.isDead = false;
   s.speedX = 0;
   s.screenMode = "intro";

@@ -92,22 +92,39 @@ void StartTimedemo(TimedemoClock& c, const GameState& s) {
   c.missionId = s.missionId;
 }
 
+namespace {
+
+// The load pass and the one after it (when there is one), together.
+void CloseLoad(TimedemoClock& c) {
+  std::size_t first = std::size_t(c.openLoadPass);
+  double ms = 0;
+  for (std::size_t i = first; i < c.passMs.size() && i <= first + 1; ++i) ms += c.passMs[i];
+  c.loadMs.push_back(ms);
+  if (ms > c.slowestLoadMs) {
+    c.slowestLoadMs = ms;
+    c.slowestLoadPass = c.openLoadPass;
+  }
+  c.openLoadPass = -1;
+}
+
+}  // namespace
+
 void StartTimedPass(TimedemoClock& c) { c.passStart = std::chrono::steady_clock::now(); }
 
 void EndTimedPass(TimedemoClock& c, const GameState& s) {
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - c.passStart).count();
   c.passMs.push_back(ms);
+  long pass = long(c.passMs.size()) - 1;
+  if (c.openLoadPass >= 0) CloseLoad(c);
   // A level loads in the pass that leaves the menu for a level or moves on to the next mission.
   bool loaded = s.screenMode == "game" && (c.screenMode != "game" || c.missionId != s.missionId);
-  if (loaded && ms > c.slowestLoadMs) {
-    c.slowestLoadMs = ms;
-    c.slowestLoadPass = long(c.passMs.size()) - 1;
-  }
+  if (loaded) c.openLoadPass = pass;
   c.screenMode = s.screenMode;
   c.missionId = s.missionId;
 }
 
-std::string TimedemoSummary(const TimedemoClock& c, const std::string& demo) {
+std::string TimedemoSummary(TimedemoClock& c, const std::string& demo) {
+  if (c.openLoadPass >= 0) CloseLoad(c);
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - c.runStart).count();
   std::vector<double> sorted = c.passMs;
   std::sort(sorted.begin(), sorted.end());
@@ -121,6 +138,13 @@ std::string TimedemoSummary(const TimedemoClock& c, const std::string& demo) {
   std::string out = line;
   if (c.slowestLoadPass >= 0) out += " (pass " + std::to_string(c.slowestLoadPass) + ")";
   else out += " (no level loaded)";
+  if (!c.loadMs.empty()) {
+    out += "; level loads ms";
+    for (double ms : c.loadMs) {
+      std::snprintf(line, sizeof line, " %.1f", ms);
+      out += line;
+    }
+  }
   return out;
 }
 

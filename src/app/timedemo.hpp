@@ -19,15 +19,19 @@ int TakeTimedemoOptions(const Edition& edition, Options& o);
 struct TimedemoClock {
   std::chrono::steady_clock::time_point runStart, passStart;
   std::vector<double> passMs;
+  // A level load counts with the level's first frame, the pass after it.
   double slowestLoadMs = 0;
   long slowestLoadPass = -1;
+  std::vector<double> loadMs;  // every load, in order
+  long openLoadPass = -1;      // a load whose first frame is still to come
   std::string screenMode, missionId;  // as the last pass left them
 };
 
 void StartTimedemo(TimedemoClock& c, const GameState& s);
 void StartTimedPass(TimedemoClock& c);
 void EndTimedPass(TimedemoClock& c, const GameState& s);
-// One line: passes, seconds, passes a second, frame times and the slowest level load.
-std::string TimedemoSummary(const TimedemoClock& c, const std::string& demo);
+// One line: passes, seconds, passes a second, frame times, the slowest level
+// load and every load.
+std::string TimedemoSummary(TimedemoClock& c, const std::string& demo);
 
 }  // namespace quorl

@@ -122,9 +122,15 @@ void MenuMouseDown(Game& g) {
   auto& s = g.s;
   if (s.screenMode != "menu") return;
   int x = s.mouseState[1], y = s.mouseState[2];
+  std::string page = s.menuPage, mission = s.missionId;
   if (s.menuLevel == 1) MainMenuClick(g, x, y);
   // Tested after the main menu, with the level it left.
   if (s.menuLevel == 2) SecondMenuClick(g, x, y);
+  // A level lies ahead (the new-game chain leads to the missions; a depth-charge
+  // level or a mission was chosen): its media decode while the pictures show.
+  bool ahead = s.menuPage == "novahra" || s.menuPage == "m1" || s.menuPage == "dead2" || s.menuPage == "dead11" ||
+               s.menuPage == "dead22";
+  if (ahead && (page != s.menuPage || mission != s.missionId) && g.prepareLevel) g.prepareLevel(g);
 }
 
 }  // namespace quorl

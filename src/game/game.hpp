@@ -24,6 +24,8 @@ struct Game {
   // Loads the level missionId names. The loaders sit above the menu that hands
   // over to them, so the program fills this in at start-up.
   void (*enterLevel)(Game& g) = nullptr;
+  // Starts decoding that level's media, so that entering it finds them ready.
+  void (*prepareLevel)(Game& g) = nullptr;
 
   // Full path of a file in the media folder.
   std::string Media(const std::string& file) const { return mediaDir + "/" + file; }

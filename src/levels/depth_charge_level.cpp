@@ -91,4 +91,12 @@ void LoadDepthChargeLevel(Game& g) {
   s.health = 100;
 }
 
+void PrepareDepthChargeLevel(Game& g) {
+  PrepareLevelSounds(g, "musicOk.wav");
+  PrepareImageSet(g, g.s.missionId == "d1" ? kD1Images : kD2Images);
+  PrepareImageRows(g, HudImageRows(), false);
+  PrepareMeshRows(g, MeshesToCharges());
+  PrepareMeshRows(g, MeshesAfterCharges());
+}
+
 }  // namespace quorl

@@ -96,6 +96,29 @@ void CreateMeshRows(Game& g, std::span<const MeshRow> rows) {
   }
 }
 
+void PrepareLevelSounds(Game& g, const std::string& musicFile) {
+  for (const std::string& file : {musicFile, std::string("mes.wav"), std::string("ex.wav"), std::string("ex2.wav")})
+    g.r3d.preloader.Sound(g.Media(file));
+}
+
+void PrepareImageRows(Game& g, std::span<const ImageRow> rows, bool story) {
+  for (const ImageRow& r : rows)
+    if (!r.storyOnly || story) g.r3d.preloader.Image(g.Media(std::string(r.file) + ".bmp"), r.loadFlag);
+}
+
+void PrepareImageSet(Game& g, const ImageSet& set) {
+  g.r3d.preloader.Image(g.Media(std::string(set.mapa) + ".bmp"), 0);
+  g.r3d.preloader.Image(g.Media(std::string(set.v1) + ".bmp"), 6);
+  g.r3d.preloader.Image(g.Media(std::string(set.v2) + ".bmp"), 6);
+}
+
+void PrepareMeshRows(Game& g, std::span<const MeshRow> rows) {
+  for (const MeshRow& r : rows) {
+    g.r3d.preloader.Texture(g.Media(r.model->textureFile));
+    g.r3d.preloader.Model(g.Media(r.model->modelFile));
+  }
+}
+
 void CreateSceneLight(Game& g) { g.r3d.lightLib.Create("light", 1500, 1, 0, 0, 0); }
 
 }  // namespace quorl

@@ -87,6 +87,13 @@ void LoadBars(Game& g, const ImageSet& set);
 void CreateMeshRows(Game& g, std::span<const MeshRow> rows);
 void CreateSceneLight(Game& g);
 
+// The same files decoded ahead (Preloader), for a level about to be entered;
+// nothing is loaded and the game's state stays as it is.
+void PrepareLevelSounds(Game& g, const std::string& musicFile);
+void PrepareImageRows(Game& g, std::span<const ImageRow> rows, bool story);
+void PrepareImageSet(Game& g, const ImageSet& set);
+void PrepareMeshRows(Game& g, std::span<const MeshRow> rows);
+
 // The panels, messages, gauges and pause pictures common to every level.
 std::span<const ImageRow> HudImageRows();
 

@@ -9,6 +9,10 @@ void LoadMissionLevel(Game& g);
 void LoadDepthChargeLevel(Game& g);
 // The level missionId names: a depth-charge level or a story mission.
 void EnterChosenLevel(Game& g);
+// Its media decoded ahead, while the menu fades out.
+void PrepareChosenLevel(Game& g);
+void PrepareMissionLevel(Game& g);
+void PrepareDepthChargeLevel(Game& g);
 void StartMission(Game& g, int n);
 void RunMissionScript(Game& g);
 void UpdateShip(Game& g);

@@ -52,4 +52,12 @@ void LoadMissionLevel(Game& g) {
   g.s.health = 100;
 }
 
+void PrepareMissionLevel(Game& g) {
+  int n = MissionNumber(g.s.missionId);
+  PrepareLevelSounds(g, "musicOK.wav");
+  PrepareImageRows(g, HudImageRows(), true);
+  PrepareImageSet(g, n >= 4 ? kSecondImageSet : kFirstImageSet);
+  PrepareMeshRows(g, MissionMeshes());
+}
+
 }  // namespace quorl

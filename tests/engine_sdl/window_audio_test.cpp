@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "engine/core/assets.hpp"
 #include "engine/core/r3d.hpp"
 #include "engine/sdl/readback.hpp"
 #include "engine/sdl/sdl_audio.hpp"
 #include "engine/sdl/sdl_backend.hpp"
+#include "window_fixture.hpp"
 
 namespace quorl::test {
 namespace {
@@ -29,6 +31,7 @@ std::unique_ptr<engine::R3D> StartWindow(int scale, bool mute) {
   o.mute = mute;
   auto r = std::make_unique<engine::R3D>(engine::MakeSdlBackend(o), engine::CoreOptions{16.0, false});
   if (r->engine.Start(true) < 0) ADD_FAILURE() << r->engine.LastError();
+  if (!mute && !WaitForSpeakers(*r)) ADD_FAILURE() << "the audio device did not open";
   return r;
 }
 
@@ -159,6 +162,7 @@ TEST(SdlAudio, MusicAndEffectsVolumesReachTheirOwnVoices) {
   o.effectsVolume = 20;
   auto r = std::make_unique<engine::R3D>(engine::MakeSdlBackend(o), engine::CoreOptions{16.0, false});
   ASSERT_GE(r->engine.Start(true), 0) << r->engine.LastError();
+  ASSERT_TRUE(WaitForSpeakers(*r));
   auto& b = *r->core.backend;
   // Told apart on the mixer by their lengths: a second of music, a fifth of a second of effect.
   fs::path dir = fs::temp_directory_path();
@@ -188,6 +192,43 @@ TEST(SdlAudio, MusicAndEffectsVolumesReachTheirOwnVoices) {
   r->engine.Shutdown();
   fs::remove(dir / ("quorl-music-" + std::to_string(getpid()) + ".wav"));
   fs::remove(dir / ("quorl-effect-" + std::to_string(getpid()) + ".wav"));
+}
+
+// The device opens on a thread of its own: Open returns at once, and what is
+// asked for meanwhile starts when it is open, if it would still be playing.
+TEST(SdlAudio, SoundsAskedForBeforeTheDeviceIsOpenStartWhenItIs) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  engine::SdlAudio audio;
+  ASSERT_TRUE(audio.Open(false, [released] { released.wait(); }));
+  EXPECT_FALSE(audio.IsOpen());
+  fs::path file = fs::temp_directory_path() / ("quorl-early-" + std::to_string(getpid()) + ".wav");
+  engine::Sound music, shot, blip, gone;
+  music.data = shot.data = Wave(file);  // one second
+  blip.data = gone.data = Wave(file, 441);  // 20 ms
+  ASSERT_TRUE(music.data && blip.data);
+  music.looping = true;
+  audio.Play(1, music);
+  music.volume = 2000;
+  audio.Volume(1, music);
+  audio.Play(2, shot);
+  audio.Play(3, blip);  // over before the device is open: never heard
+  audio.Play(4, gone);
+  audio.Stop(4);        // stopped before it was heard
+  SDL_Delay(100);
+  audio.Poll();
+  EXPECT_FALSE(audio.IsOpen()) << "still opening";
+  release.set_value();
+  for (int waited = 0; !audio.IsOpen() && waited < 2000; waited += 5) {
+    SDL_Delay(5);
+    audio.Poll();
+  }
+  ASSERT_TRUE(audio.IsOpen());
+  EXPECT_EQ(Mix_Playing(-1), 2) << "the music and the long shot";
+  EXPECT_EQ(Mix_Volume(0, -1), engine::SdlAudio::MixerVolume(2000)) << "the music at the volume set meanwhile";
+  audio.Close();
+  fs::remove(file);
 }
 
 TEST(SdlAudio, MuteOpensNoDevice) {

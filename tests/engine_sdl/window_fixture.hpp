@@ -58,4 +58,16 @@ inline void OnePass(engine::R3D& r) {
   r.pipeline.EndFrame();
 }
 
+// The audio device opens on a thread of its own after the start: passes until
+// the window has taken it over (at most two seconds).
+inline bool WaitForSpeakers(engine::R3D& r) {
+  engine::WindowState st;
+  for (int waited = 0; waited < 2000; waited += 5) {
+    OnePass(r);
+    if (engine::GetWindowState(*r.core.backend, st) && st.soundOpen) return true;
+    SDL_Delay(5);
+  }
+  return false;
+}
+
 }  // namespace quorl::test

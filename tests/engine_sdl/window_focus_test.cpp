@@ -32,6 +32,7 @@ TEST(WindowFocus, MinimisedWindowPausesEverySoundUntilRestored) {
   engine::SdlOptions o;
   o.uncapped = true;
   auto r = StartWindowWith(o);
+  ASSERT_TRUE(WaitForSpeakers(*r));
   ASSERT_TRUE(SDL_WasInit(SDL_INIT_AUDIO));
   auto wave = std::filesystem::temp_directory_path() / ("quorl-focus-" + std::to_string(getpid()) + ".wav");
   WriteWav(wave, 22050, 22050);

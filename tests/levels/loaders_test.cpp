@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "app/program.hpp"
+#include "app/state_dump.hpp"
 #include "level_fixture.hpp"
 
 namespace quorl {
@@ -107,6 +108,27 @@ TEST(Loaders, CreateTheirMediaInTableOrder) {
     EXPECT_FLOAT_EQ(t.s.messagePanelY, 600);
     EXPECT_FLOAT_EQ(t.s.statusPanelY, 560);
     EXPECT_DOUBLE_EQ(t.s.MissionDistance(), 10000);
+  }
+}
+
+// What a level's media decoded ahead covers: its loader then decodes nothing,
+// and the game's state is as it was before.
+TEST(Loaders, PreparingALevelDecodesWhatItsLoaderLoads) {
+  for (const LevelCase& c : kLevels) {
+    SCOPED_TRACE(std::string(c.id) + " at light " + std::to_string(int(c.menuLight)));
+    TestGame t;
+    ASSERT_TRUE(t.StartUp());
+    t.s.missionId = c.id;
+    t.s.lightLevel = c.menuLight;
+    auto& media = t.r3d().core.media;
+    const auto before = DumpState(*t.game);
+    PrepareChosenLevel(*t.game);
+    media.WaitUntilPrepared();
+    EXPECT_EQ(DumpState(*t.game), before);
+    EXPECT_GT(media.counts().prepared, 20);
+    long decodes = media.counts().decodes;
+    EnterChosenLevel(*t.game);
+    EXPECT_EQ(media.counts().decodes, decodes);
   }
 }
 

@@ -1,6 +1,6 @@
 #include "engine/core/assets.hpp"
 
-#include <assimp/cimport.h>
+#include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 #include <stb/stb_image.h>
@@ -50,6 +50,7 @@ constexpr int kMaxPictureSide = 8192;
 constexpr std::size_t kMaxPicturePixels = std::size_t(4096) * 4096;
 constexpr std::size_t kMaxPictureFile = std::size_t(256) << 20;
 constexpr std::size_t kMaxSoundFile = std::size_t(64) << 20;
+constexpr std::size_t kMaxModelFile = std::size_t(64) << 20;
 
 // The whole file, refused when larger than limit (bytes stays empty then).
 bool ReadFileBytes(const std::string& file, std::size_t limit, std::vector<std::uint8_t>& bytes) {
@@ -138,15 +139,26 @@ std::shared_ptr<const Pixels> LoadPicture(const std::string& path, bool colourKe
 }
 
 std::shared_ptr<const Geometry> LoadModel(const std::string& path, std::string* error) {
-  std::string file = ResolvePath(path);
-  if (file.empty()) {
-    SetError(error, "missing model " + path);
+  // Read once here: Assimp opening the file itself reads it three times.
+  std::vector<std::uint8_t> bytes;
+  if (!ReadMediaFile(path, "model", kMaxModelFile, bytes, error)) return nullptr;
+  if (bytes.empty()) {
+    SetError(error, "unreadable model " + path + ": empty file");
     return nullptr;
   }
-  const aiScene* scene = aiImportFile(file.c_str(), aiProcess_Triangulate | aiProcess_FlipUVs |
-                                                        aiProcess_GenSmoothNormals | aiProcess_JoinIdenticalVertices);
+  // The name's extension tells Assimp which reader to try first.
+  std::size_t dot = path.find_last_of("./\\");
+  std::string hint = dot != std::string::npos && path[dot] == '.' ? AsciiLower(path.substr(dot + 1)) : "";
+  if (hint.size() > 8) hint.clear();
+  // An importer of its own (not the C interface, whose last error is shared):
+  // models may load on two threads at once.
+  Assimp::Importer importer;
+  const aiScene* scene = importer.ReadFileFromMemory(bytes.data(), bytes.size(),
+                                                     aiProcess_Triangulate | aiProcess_FlipUVs |
+                                                         aiProcess_GenSmoothNormals | aiProcess_JoinIdenticalVertices,
+                                                     hint.c_str());
   if (!scene || !scene->mRootNode) {
-    SetError(error, "unreadable model " + path + ": " + aiGetErrorString());
+    SetError(error, "unreadable model " + path + ": " + importer.GetErrorString());
     return nullptr;
   }
   auto geo = std::make_shared<Geometry>();
@@ -193,7 +205,6 @@ std::shared_ptr<const Geometry> LoadModel(const std::string& path, std::string* 
         geo->texturePath = tex.C_Str();
     }
   }
-  aiReleaseImport(scene);
   if (geo->vertices.empty()) {
     SetError(error, "model without triangles " + path);
     return nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,13 @@ struct InputEvent {
   int button = 1;
 };
 
+// A picture or a model decoded ahead of the level that will load it.
+struct PreparedMedia {
+  std::shared_ptr<const Pixels> picture;
+  bool mipmaps = false;  // the picture is a model's texture
+  std::shared_ptr<const Geometry> model;
+};
+
 // The outside world: window and events, real clock, screen and speakers.
 class Backend {
  public:
@@ -29,6 +37,9 @@ class Backend {
   // Whether the game read the pointer in the pass just ended: a gamepad then
   // steers the pointer rather than the keys.
   virtual void PointerInUse(bool /*inUse*/) {}
+  // Media decoded ahead: the backend may make its own copies of them now
+  // (textures on the GPU), so that the level's load does not have to.
+  virtual void Prepared(const std::vector<PreparedMedia>& /*media*/) {}
   virtual bool SaveScreenshot(const std::string& /*path*/, std::string& error) {
     error = "screenshots need the window backend";
     return false;

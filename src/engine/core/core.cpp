@@ -5,7 +5,7 @@
 
 namespace quorl::engine {
 
-Core::Core(std::unique_ptr<Backend> b, CoreOptions o) : backend(std::move(b)), options(o) {
+Core::Core(std::unique_ptr<Backend> b, CoreOptions o) : backend(std::move(b)), options(o), media(o.keepMedia) {
   const int intervals[7] = {0, 3000, 500, 200, 1000, 500, 1000};
   for (int n = 1; n <= 6; ++n) timers[n].intervalMs = intervals[n];
   // Timer1 runs from the window's creation.
@@ -116,6 +116,8 @@ void Core::BeginFrame() {
 void Core::EndFrame() {
   if (backend) {
     backend->PointerInUse(pointerRead);
+    media.TakePrepared(prepared_);
+    if (!prepared_.empty()) backend->Prepared(prepared_);
     backend->Present(world);
   }
   pointerRead = false;

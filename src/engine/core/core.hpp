@@ -11,6 +11,7 @@
 
 #include "engine/core/backend.hpp"
 #include "engine/core/input_script.hpp"
+#include "engine/core/media_cache.hpp"
 #include "engine/core/world.hpp"
 
 namespace quorl::engine {
@@ -30,6 +31,7 @@ class EventSink {
 struct CoreOptions {
   double dtMs = 0;  // > 0: simulated clock
   bool verbose = false;
+  bool keepMedia = true;  // false: every load reads and decodes its file afresh
 };
 
 // The shared state behind every engine object.
@@ -42,6 +44,7 @@ class Core {
   CoreOptions options;
   EventSink* sink = nullptr;
   InputScript script;
+  MediaCache media;
   bool started = false;
 
   // Clock, in engine milliseconds.
@@ -89,6 +92,7 @@ class Core {
 
  private:
   void Deliver(const InputEvent& e);
+  std::vector<PreparedMedia> prepared_;
   void RefreshSounds();
 };
 

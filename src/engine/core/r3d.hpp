@@ -213,6 +213,21 @@ class Random {
   Core& core_;
 };
 
+// Decodes files on a worker thread ahead of their loads, which then find them
+// ready. Nothing is loaded and nothing in the scene or the game changes; each
+// call takes what the load it prepares will take.
+class Preloader {
+ public:
+  explicit Preloader(Core& c) : core_(c) {}
+  void Image(const std::string& path, int loadFlag);  // Interface5D::LoadImage
+  void Texture(const std::string& path);              // TextureLib::Load
+  void Model(const std::string& path);                // Milkshape3D::Open
+  void Sound(const std::string& path);                // SoundLib::Load
+
+ private:
+  Core& core_;
+};
+
 // Everything together, created once and handed to the game.
 struct R3D {
   R3D(std::unique_ptr<Backend> backend, CoreOptions options);
@@ -231,6 +246,7 @@ struct R3D {
   Milkshape3D milkshape3D;
   Window window;
   Random random;
+  Preloader preloader;
 };
 
 }  // namespace quorl::engine

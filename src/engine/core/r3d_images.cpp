@@ -10,7 +10,7 @@ Image* Interface5D::Current() const {
 
 int Interface5D::LoadImage(const std::string& path, const std::string& name, int loadFlag) {
   std::string error;
-  auto pixels = LoadPicture(path, loadFlag == 1 || loadFlag == 6, &error);
+  auto pixels = core_.media.Picture(path, ColourKeyed(loadFlag), &error);
   auto& images = core_.world.images;
   if (!pixels) {
     core_.Warn(error);

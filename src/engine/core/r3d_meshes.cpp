@@ -81,7 +81,7 @@ void MeshLib::Remove() {
 
 int Milkshape3D::Open(const std::string& path) {
   std::string error;
-  core_.openModel = LoadModel(path, &error);
+  core_.openModel = core_.media.Model(path, &error);
   if (!core_.openModel) {
     core_.Warn(error);
     core_.currentMesh = -1;
@@ -105,7 +105,7 @@ void Milkshape3D::Close() { core_.openModel.reset(); }
 
 int TextureLib::Load(const std::string& name, const std::string& path, int, const std::string&) {
   std::string error;
-  auto pixels = LoadPicture(path, false, &error);
+  auto pixels = core_.media.Picture(path, false, &error);
   if (!pixels) {
     core_.Warn(error);
     return -1;

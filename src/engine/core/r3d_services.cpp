@@ -25,7 +25,8 @@ R3D::R3D(std::unique_ptr<Backend> backend, CoreOptions options)
       lightLib(core),
       milkshape3D(core),
       window(core),
-      random(core) {}
+      random(core),
+      preloader(core) {}
 
 void Engine::AttachWindow(long, long) {}
 void Engine::SetDisplayMode(int, int, int) {}
@@ -65,7 +66,7 @@ Sound* SoundLib::Current() const {
 
 int SoundLib::Load(const std::string& name, const std::string& path, int, int) {
   std::string error;
-  auto data = LoadWave(path, &error);
+  auto data = core_.media.Sound(path, &error);
   auto& sounds = core_.world.sounds;
   if (auto* old = sounds.Find(name)) {
     if (core_.backend) core_.backend->SoundRemoved(old->id);
@@ -117,6 +118,13 @@ void SoundLib::Remove() {
   core_.world.sounds.Remove(core_.currentSound);
   core_.currentSound = -1;
 }
+
+void Preloader::Image(const std::string& path, int loadFlag) {
+  core_.media.Prepare(ColourKeyed(loadFlag) ? MediaCache::Kind::KeyedPicture : MediaCache::Kind::Picture, path);
+}
+void Preloader::Texture(const std::string& path) { core_.media.Prepare(MediaCache::Kind::Picture, path, true); }
+void Preloader::Model(const std::string& path) { core_.media.Prepare(MediaCache::Kind::Model, path); }
+void Preloader::Sound(const std::string& path) { core_.media.Prepare(MediaCache::Kind::Sound, path); }
 
 double PowerMonitor::Scale(double k) const {
   return k * 60.0 * std::min(core_.lastFrameSeconds, kMaxFrameSeconds);

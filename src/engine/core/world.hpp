@@ -63,6 +63,9 @@ struct Pixels {
   PixelBytes rgba;
 };
 
+// Load flags 1 and 6 make pure black transparent.
+inline bool ColourKeyed(int loadFlag) { return loadFlag == 1 || loadFlag == 6; }
+
 struct Image {
   std::shared_ptr<const Pixels> pixels;  // null when the file could not be read
   std::string path;  // the file it came from

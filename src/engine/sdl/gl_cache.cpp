@@ -104,6 +104,32 @@ const GlCache::Model* GlCache::Geometry(const std::shared_ptr<const engine::Geom
   return &e.model;
 }
 
+void GlCache::Queue(const std::vector<PreparedMedia>& media) {
+  for (const PreparedMedia& m : media) queued_.push_back(Queued{m.picture, m.mipmaps, m.model});
+}
+
+void GlCache::SendQueued(std::size_t bytes, std::vector<const Model*>& models, GLuint& modelTexture) {
+  std::size_t sent = 0;
+  while (!queued_.empty() && (sent == 0 || sent < bytes)) {
+    Queued q = queued_.front();
+    queued_.pop_front();
+    // Gone already: the level never loaded it.
+    if (auto px = q.picture.lock()) {
+      GLuint id = Texture(px, q.mipmaps);
+      if (q.mipmaps && id) modelTexture = id;
+      sent += px->rgba.size();
+    } else if (auto g = q.model.lock()) {
+      if (const Model* m = Geometry(g)) models.push_back(m);
+      sent += g->vertices.size() * sizeof(Vertex);
+    }
+  }
+}
+
+bool GlCache::Holds(const std::shared_ptr<const engine::Geometry>& g) const {
+  auto it = models_.find(g.get());
+  return it != models_.end() && it->second.owner.lock() == g;
+}
+
 void GlCache::Sweep() {
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.owner.expired()) {

@@ -320,7 +320,9 @@ void GlRenderer::DrawMeshes(const World& world, const Poses* poses) {
     model = model * glm::mat4(r);
     model = glm::scale(model, s);
     model = glm::translate(model, -glm::vec3(mesh.pivot.x, mesh.pivot.y, mesh.pivot.z));
-    if (OffScreen(viewProj * model, *mesh.geometry)) continue;
+    // A new model is drawn once even out of sight, in the pass that loads it:
+    // its copies on the GPU are made then, not when it first comes into view.
+    if (OffScreen(viewProj * model, *mesh.geometry) && cache_.Holds(mesh.geometry)) continue;
     const GlCache::Model* gpu = cache_.Geometry(mesh.geometry);
     if (!gpu) continue;
 
@@ -354,6 +356,36 @@ void GlRenderer::DrawMeshes(const World& world, const Poses* poses) {
   }
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
+}
+
+// A few megabytes of a coming level's media each frame, and each of its models
+// drawn once out of sight: the software rasteriser compiles its pipeline for
+// the first model drawn, which would otherwise cost the level's first frame.
+void GlRenderer::SendPrepared() {
+  if (!cache_.HasQueued()) return;
+  std::vector<const GlCache::Model*> models;
+  GLuint texture = 0;
+  cache_.SendQueued(std::size_t(3) << 20, models, texture);
+  if (models.empty()) return;
+  glUseProgram(meshProgram_);
+  glm::mat4 behind = glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, -10000));  // far behind the camera
+  glUniformMatrix4fv(m_.viewProj, 1, GL_FALSE, glm::value_ptr(ViewProjection()));
+  glUniformMatrix4fv(m_.model, 1, GL_FALSE, glm::value_ptr(behind));
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  blending_ = false;
+  glBindTexture(GL_TEXTURE_2D, texture ? texture : white_);
+  glBindSampler(0, repeat_);
+  for (const GlCache::Model* m : models) {
+    glBindVertexArray(m->vao);
+    glDrawElements(GL_TRIANGLES, m->count, GL_UNSIGNED_INT, nullptr);
+  }
+  glBindVertexArray(0);
+  glBindSampler(0, 0);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
 }
 
 void GlRenderer::Draw(const World& world, const std::vector<Text>& texts, const Viewport& vp, const Poses* poses) {
@@ -440,6 +472,7 @@ void GlRenderer::Draw(const World& world, const std::vector<Text>& texts, const 
   }
   glBindVertexArray(0);
   glBindSampler(0, 0);
+  SendPrepared();
   glDisable(GL_SCISSOR_TEST);
 
   if (frame_ % 60 == 0) {

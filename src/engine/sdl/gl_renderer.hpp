@@ -27,6 +27,8 @@ class GlRenderer {
   // (frames between passes); everything else is the world's as it stands.
   void Draw(const World& world, const std::vector<Text>& texts, const Viewport& viewport,
             const Poses* poses = nullptr);
+  // Media decoded ahead of a level, sent to the GPU over the next frames.
+  void Prepare(const std::vector<PreparedMedia>& media) { cache_.Queue(media); }
   // The picture just drawn, RGBA rows top first.
   void Read(const Viewport& viewport, std::vector<std::uint8_t>& rgba);
 
@@ -42,6 +44,7 @@ class GlRenderer {
   };
   void DrawImages(const std::vector<Placed>& images);
   void DrawMeshes(const World& world, const Poses* poses);
+  void SendPrepared();
   void DrawQuad(GLuint texture, GLuint sampler, float x, float y, float w, float h, const float uv[4],
                 const float tint[4]);
 

@@ -1,8 +1,9 @@
 #include "engine/sdl/sdl_audio.hpp"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
+#ifdef __linux__
+#include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -12,35 +13,46 @@ namespace quorl::engine {
 
 namespace {
 
-// ALSA reports a missing card on stderr by itself; the game stays quiet unless asked.
-class QuietStderr {
+// ALSA reports a missing card on stderr by itself; the game stays quiet unless
+// asked. Its own error report is silenced, not stderr: the device opens on a
+// thread of its own while the game may have something to say.
+class QuietAlsa {
  public:
-  explicit QuietStderr(bool quiet) {
+  explicit QuietAlsa(bool quiet) {
+#ifdef __linux__
     if (!quiet) return;
-    saved_ = dup(2);
-#ifdef _WIN32
-    int null = open("NUL", O_WRONLY);
+    void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (!lib) return;
+    set_ = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler"));
+    if (set_) set_(Silent);
+    dlclose(lib);
 #else
-    int null = open("/dev/null", O_WRONLY);
+    (void)quiet;
 #endif
-    if (saved_ >= 0 && null >= 0) dup2(null, 2);
-    if (null >= 0) close(null);
   }
-  ~QuietStderr() {
-    if (saved_ < 0) return;
-    dup2(saved_, 2);
-    close(saved_);
+  ~QuietAlsa() {
+    if (set_) set_(nullptr);  // back to ALSA's own
   }
-  QuietStderr(const QuietStderr&) = delete;
-  QuietStderr& operator=(const QuietStderr&) = delete;
+  QuietAlsa(const QuietAlsa&) = delete;
+  QuietAlsa& operator=(const QuietAlsa&) = delete;
 
  private:
-  int saved_ = -1;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  static void Silent(const char*, int, const char*, int, const char*, ...) {}
+  SetHandler set_ = nullptr;
 };
 
-bool TryOpen() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+bool TryOpen(bool quiet, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  {
+    QuietAlsa silence(quiet);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+  }
+  error = Mix_GetError();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
@@ -53,28 +65,71 @@ int SdlAudio::MixerVolume(int attenuation) {
   return std::clamp(int(std::lround(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
 }
 
-bool SdlAudio::Open(bool verbose) {
-  if (open_) return true;
-  bool opened = false;
-  {
-    QuietStderr quiet(!verbose);
-    opened = TryOpen();
-  }
-  if (!opened) {
-    if (verbose) std::cerr << "quorl: no sound card (" << Mix_GetError() << "), playing to nothing\n";
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    if (!TryOpen()) {
-      if (verbose) std::cerr << "quorl: no audio at all: " << Mix_GetError() << "\n";
-      return false;
-    }
-  }
-  channels_ = Mix_AllocateChannels(16);
-  for (int c = channels_ - 1; c >= 0; --c) freeChannels_.push_back(c);
-  open_ = true;
+bool SdlAudio::Open(bool verbose, std::function<void()> hold) {
+  if (open_ || opening_) return true;
+  verbose_ = verbose;
+  opened_ = 0;
+  opening_ = true;
+  auto open = [this, hold = std::move(hold)] {
+    if (hold) hold();
+    std::string error;
+    bool ok = TryOpen(!verbose_, error);
+    if (!ok) openError_ = error;
+    opened_.store(ok ? 1 : -1, std::memory_order_release);
+  };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  open();  // no threads in the browser, where opening is quick anyway
+  Poll();
+#else
+  opener_ = std::thread(std::move(open));
+#endif
   return true;
 }
 
+void SdlAudio::Poll() {
+  if (!opening_ || opened_.load(std::memory_order_acquire) == 0) return;
+  if (opener_.joinable()) opener_.join();
+  opening_ = false;
+  if (opened_ < 0) {
+    if (verbose_) std::cerr << "quorl: no sound card (" << openError_ << "), playing to nothing\n";
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    std::string error;
+    if (!TryOpen(!verbose_, error)) {
+      if (verbose_) std::cerr << "quorl: no audio at all: " << error << "\n";
+      waiting_.clear();
+      return;
+    }
+  }
+  TakeOver();
+}
+
+void SdlAudio::TakeOver() {
+  channels_ = Mix_AllocateChannels(16);
+  for (int c = channels_ - 1; c >= 0; --c) freeChannels_.push_back(c);
+  open_ = true;
+  if (paused_) Mix_Pause(-1);
+  std::uint64_t now = SDL_GetTicks64();
+  std::map<int, Waiting> waiting;
+  waiting.swap(waiting_);
+  for (const auto& [id, w] : waiting) {
+    bool ended = !w.looping && double(now - w.askedAtMs) >= w.data->seconds * 1000.0;
+    if (ended) continue;
+    Sound s;
+    s.data = w.data;
+    s.looping = w.looping;
+    s.volume = w.volume;
+    Play(id, s);
+  }
+}
+
 void SdlAudio::Close() {
+  if (opening_) {
+    if (opener_.joinable()) opener_.join();
+    opening_ = false;
+    waiting_.clear();
+    if (opened_ > 0) TakeOver();
+  }
+  waiting_.clear();
   if (!open_) return;
   Mix_HaltChannel(-1);
   for (auto& [id, v] : voices_)
@@ -118,6 +173,12 @@ void SdlAudio::ApplyVolume(Voice& v, const Sound& sound) {
 }
 
 void SdlAudio::Play(int id, const Sound& sound) {
+  Poll();
+  if (opening_) {
+    if (sound.data && !sound.data->bytes.empty())
+      waiting_[id] = Waiting{sound.data, sound.looping, sound.volume, SDL_GetTicks64()};
+    return;
+  }
   Voice* v = VoiceFor(id, sound);
   if (!v) return;
   // The device runs a buffer behind the engine's clock: a start the engine asks
@@ -129,6 +190,11 @@ void SdlAudio::Play(int id, const Sound& sound) {
 }
 
 void SdlAudio::Volume(int id, const Sound& sound) {
+  Poll();
+  if (auto w = waiting_.find(id); w != waiting_.end()) {
+    w->second.volume = sound.volume;
+    return;
+  }
   auto it = voices_.find(id);
   if (open_ && it != voices_.end()) ApplyVolume(it->second, sound);
 }
@@ -153,11 +219,15 @@ void SdlAudio::Pause(bool paused) {
 }
 
 void SdlAudio::Stop(int id) {
+  Poll();
+  waiting_.erase(id);
   auto it = voices_.find(id);
   if (open_ && it != voices_.end()) Mix_HaltChannel(it->second.channel);
 }
 
 void SdlAudio::Removed(int id) {
+  Poll();
+  waiting_.erase(id);
   auto it = voices_.find(id);
   if (!open_ || it == voices_.end()) return;
   Mix_HaltChannel(it->second.channel);
@@ -167,6 +237,8 @@ void SdlAudio::Removed(int id) {
 }
 
 void SdlAudio::StopAll() {
+  Poll();
+  waiting_.clear();
   if (open_) Mix_HaltChannel(-1);
 }
 

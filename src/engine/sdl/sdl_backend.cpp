@@ -18,6 +18,7 @@
 #include "engine/sdl/gamepad.hpp"
 #include "engine/sdl/gl_renderer.hpp"
 #include "engine/sdl/keymap.hpp"
+#include "engine/sdl/raster_threads.hpp"
 #include "engine/sdl/readback.hpp"
 #include "engine/sdl/sdl_audio.hpp"
 #include "engine/sdl/window_fit.hpp"
@@ -49,6 +50,7 @@ class SdlBackend : public Backend {
   ~SdlBackend() override { Shutdown(); }
 
   bool Start(std::string& error) override {
+    bool askedThreads = AskForRasterThreads();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
       error = options_.words.noDisplay + ": " + SDL_GetError();
       return false;
@@ -102,6 +104,7 @@ class SdlBackend : public Backend {
       SDL_Quit();
       return false;
     }
+    SettleRasterThreads(askedThreads, reinterpret_cast<const char*>(glGetString(GL_RENDERER)), options_.verbose);
     if (!renderer_.Start(options_.mediaDir, options_.verbose, error)) {
       error = "the graphics driver could not prepare the game's drawing; updating it usually helps (" + error + ")";
       SDL_GL_DeleteContext(gl_);
@@ -114,8 +117,10 @@ class SdlBackend : public Backend {
     SetLooks();
     UpdateViewport();
     LoadBindings();
-    if (!options_.mute && audio_.Open(options_.verbose)) audio_.SetGains(options_.musicVolume, options_.effectsVolume);
     gamepads_.Start(options_.gamepadMappings, options_.verbose);
+    // Last: the device opens on a thread of its own, and SDL's start-up of
+    // each part is not to be run on two threads at once.
+    if (!options_.mute && audio_.Open(options_.verbose)) audio_.SetGains(options_.musicVolume, options_.effectsVolume);
     started_ = true;
     return true;
   }
@@ -123,8 +128,8 @@ class SdlBackend : public Backend {
   void Shutdown() override {
     if (!started_) return;
     started_ = false;
-    gamepads_.Stop();
     audio_.Close();
+    gamepads_.Stop();
     if (inFlight_) glDeleteSync(inFlight_);
     inFlight_ = nullptr;
     renderer_.Shutdown();
@@ -196,9 +201,11 @@ class SdlBackend : public Backend {
   }
 
   void PointerInUse(bool inUse) override { pointerInUse_ = inUse; }
+  void Prepared(const std::vector<PreparedMedia>& media) override { renderer_.Prepare(media); }
 
   void Present(const World& world) override {
     if (!started_) return;
+    audio_.Poll();
     last_ = &world;
     motion_.Take(world);  // cheap, and lets a bench draw between passes in any mode
     if (pacing_.between) {
@@ -303,6 +310,7 @@ class SdlBackend : public Backend {
     st.effectsVolume = options_.effectsVolume;
     st.note = Clock() < noteUntil_ ? note_ : "";
     st.gamepads = gamepads_.Count();
+    st.soundOpen = audio_.IsOpen();
     return st;
   }
 

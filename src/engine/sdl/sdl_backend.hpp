@@ -59,6 +59,7 @@ struct WindowState {
   int musicVolume = 0, effectsVolume = 0;
   std::string note;     // the settings note over the picture, "" when none
   int gamepads = 0;
+  bool soundOpen = false;  // the audio device is open (it opens after the start)
 };
 bool GetWindowState(Backend& backend, WindowState& state);
 
