@@ -218,6 +218,12 @@ class SdlBackend : public Backend {
 #endif
     }
     DrawFrame(world, world.texts);
+    ShowFrame();
+    if (pacing_.periodMs > 0 || pacing_.guardMs > 0) SleepUntil(pacer_.NextWake(Clock()), Clock);
+  }
+
+  // The frame just drawn goes to the screen (and to F12's file when asked for).
+  void ShowFrame() {
     if (shotPending_) {
       shotPending_ = false;
       SaveNumberedShot();
@@ -225,7 +231,6 @@ class SdlBackend : public Backend {
     SDL_GL_SwapWindow(window_);
     ++frames_;
     if (offscreen_) Throttle();
-    if (pacing_.periodMs > 0 || pacing_.guardMs > 0) SleepUntil(pacer_.NextWake(Clock()), Clock);
   }
 
   // One frame between the last two passes, presented.
@@ -238,13 +243,7 @@ class SdlBackend : public Backend {
       glFinish();
       renderer_.Read(viewport_, *read);
     }
-    if (shotPending_) {
-      shotPending_ = false;
-      SaveNumberedShot();
-    }
-    SDL_GL_SwapWindow(window_);
-    ++frames_;
-    if (offscreen_) Throttle();
+    ShowFrame();
   }
 
   // The browser's animation frame: the passes due by the clock, then one frame.
