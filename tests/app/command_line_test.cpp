@@ -105,6 +105,8 @@ TEST(CommandLine, NoDisplayIsOneClearLineAndNonZero) {
 TEST(CommandLine, NoOpenGL33IsSaidInAPlayersWords) {
   ::setenv("MESA_GL_VERSION_OVERRIDE", "3.0", 1);
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  // Mesa's own allocations show up as leaks of an unloaded module, as in the renderer's tests.
+  ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   auto r = RunExe("quorlan", "--frames 3 --mute");
   EXPECT_EQ(r.status, 1);
