@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <thread>
 
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
 namespace quorl::engine {
 
 namespace {
@@ -127,6 +131,12 @@ void SleepUntil(double wakeMs, double (*now)()) {
   // Again when a sleep ends early (a signal, or a system clock a hair ahead of now's).
   for (double left; (left = wakeMs - now()) > 0;)
     std::this_thread::sleep_for(std::chrono::microseconds(std::max(1LL, std::llround(left * 1000.0))));
+}
+
+void KeepSleepsTight() {
+#ifdef __linux__
+  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);  // one nanosecond, the least there is
+#endif
 }
 
 void SpinUntil(double wakeMs, double (*now)()) {

@@ -122,6 +122,9 @@ class SmoothPacer {
 // Sleeps until the given time of now's clock. One sleep of the system: the
 // few tenths of a millisecond it overshoots are not worth a core spinning.
 void SleepUntil(double wakeMs, double (*now)());
+// Asks the system to wake this thread's sleeps on time: Linux otherwise lets a
+// sleep run up to 50 microseconds long to group wake-ups. Elsewhere nothing.
+void KeepSleepsTight();
 // The old way, kept for the pacing bench to set against: the system's sleep
 // for most of it, then a spin through the last millisecond.
 void SpinUntil(double wakeMs, double (*now)());

@@ -104,6 +104,7 @@ class SdlBackend : public Backend {
       SDL_Quit();
       return false;
     }
+    KeepSleepsTight();  // the pacer's sleeps are on the main thread, which is this one
     SettleRasterThreads(askedThreads, reinterpret_cast<const char*>(glGetString(GL_RENDERER)), options_.verbose);
     if (!renderer_.Start(options_.mediaDir, options_.verbose, error)) {
       error = "the graphics driver could not prepare the game's drawing; updating it usually helps (" + error + ")";
