@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <thread>
 
-#ifdef __linux__
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <sys/prctl.h>
 #endif
 
@@ -134,7 +134,7 @@ void SleepUntil(double wakeMs, double (*now)()) {
 }
 
 void KeepSleepsTight() {
-#ifdef __linux__
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
   prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);  // one nanosecond, the least there is
 #endif
 }
