@@ -63,7 +63,7 @@ double Percentile(std::vector<double> v, double p) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
   SDL_Init(SDL_INIT_TIMER);  // as the game does (on Windows it sets the timer's resolution)
   // The game's sleep with tight timers, then the same with the system's own slack, then the old spin.
   Way ways[] = {{"sleep", SleepUntil, false, {}}, {"sleep, loose", SleepUntil, true, {}},
