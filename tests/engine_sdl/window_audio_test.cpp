@@ -35,6 +35,16 @@ std::unique_ptr<engine::R3D> StartWindow(int scale, bool mute) {
   return r;
 }
 
+// A key of the window's own goes down, and one frame runs to take it.
+void PressWindowKey(engine::R3D& r, SDL_Scancode key) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = key;
+  SDL_PushEvent(&e);
+  r.pipeline.BeginFrame();
+  r.pipeline.EndFrame();
+}
+
 TEST(SdlWindow, ScaledWindowMapsThePointerBackAndDrawsLarger) {
   auto r = StartWindow(2, true);
   ASSERT_TRUE(r->core.started);
@@ -62,12 +72,7 @@ TEST(SdlWindow, F12SavesANumberedScreenshotInTheCurrentFolder) {
   fs::current_path(dir);
   std::ofstream(dir / "quorl-0001.png") << "taken";  // numbers in use are skipped
   auto r = StartWindow(1, true);
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.keysym.scancode = SDL_SCANCODE_F12;
-  SDL_PushEvent(&e);
-  r->pipeline.BeginFrame();
-  r->pipeline.EndFrame();
+  PressWindowKey(*r, SDL_SCANCODE_F12);
   EXPECT_TRUE(fs::exists(dir / "quorl-0002.png"));
   EXPECT_GT(fs::file_size(dir / "quorl-0002.png"), 100u);
   r->engine.Shutdown();
@@ -182,12 +187,7 @@ TEST(SdlAudio, MusicAndEffectsVolumesReachTheirOwnVoices) {
   };
   EXPECT_EQ(volumes(), std::pair(64, 25)) << "128 at full volume, times 50 % and 20 %";
   // A volume step reaches both, each from its own value.
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.keysym.scancode = SDL_SCANCODE_MINUS;
-  SDL_PushEvent(&e);
-  r->pipeline.BeginFrame();
-  r->pipeline.EndFrame();
+  PressWindowKey(*r, SDL_SCANCODE_MINUS);
   EXPECT_EQ(volumes(), std::pair(51, 12)) << "40 % and 10 %";
   r->engine.Shutdown();
   fs::remove(dir / ("quorl-music-" + std::to_string(getpid()) + ".wav"));
