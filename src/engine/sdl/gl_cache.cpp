@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/sdl/plate.hpp"
+
 namespace quorl::engine {
 
 namespace {
@@ -54,6 +56,11 @@ GLuint GlCache::Texture(const std::shared_ptr<const Pixels>& pixels, bool mipmap
     if (mipmaps && !it->second.mipmapped) {  // a picture also used on a model
       glBindTexture(GL_TEXTURE_2D, it->second.id);
       glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      // Every level in one format, or the texture is incomplete.
+      if (it->second.bgra)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels->width, pixels->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels->rgba.data());
+      it->second.bgra = false;
       UploadMipmaps(*pixels);
       it->second.mipmapped = true;
     }
@@ -64,12 +71,31 @@ GLuint GlCache::Texture(const std::shared_ptr<const Pixels>& pixels, bool mipmap
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels->width, pixels->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels->rgba.data());
+  bool bgra = false;
+#ifndef __EMSCRIPTEN__
+  if (bgraPictures_ && !mipmaps) {
+    // Kept in the screen's own byte order: a software rasteriser then copies
+    // the picture to the screen as plain memory. The texels read the same.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels->width, pixels->height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels->width, pixels->height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels->rgba.data());
+    bgra = true;
+  }
+#endif
+  if (!bgra)
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels->width, pixels->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels->rgba.data());
   if (mipmaps) UploadMipmaps(*pixels);
-  textures_[pixels.get()] = TextureEntry{pixels, id, mipmaps};
+  textures_[pixels.get()] = TextureEntry{pixels, id, mipmaps, bgra};
   ++uploads_;
   return id;
+}
+
+bool GlCache::ClearOrOpaque(const std::shared_ptr<const Pixels>& pixels) {
+  if (!Texture(pixels)) return false;
+  TextureEntry& e = textures_[pixels.get()];
+  if (e.clearOrOpaque < 0) e.clearOrOpaque = engine::ClearOrOpaque(*pixels) ? 1 : 0;
+  return e.clearOrOpaque == 1;
 }
 
 const GlCache::Model* GlCache::Geometry(const std::shared_ptr<const engine::Geometry>& g) {

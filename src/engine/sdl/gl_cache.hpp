@@ -25,8 +25,13 @@ class GlCache {
   GlCache& operator=(const GlCache&) = delete;
   ~GlCache() { Clear(); }
 
+  // Pictures stored in the byte order of the screen of a software rasteriser,
+  // which copies them to it as memory (set before the first texture).
+  void StorePicturesAsBgra(bool on) { bgraPictures_ = on; }
   // Model textures get mipmaps: they are mostly seen much smaller than they are.
   GLuint Texture(const std::shared_ptr<const Pixels>& pixels, bool mipmaps = false);
+  // Whether no texel of a picture sent as a texture is partly transparent.
+  bool ClearOrOpaque(const std::shared_ptr<const Pixels>& pixels);
   const Model* Geometry(const std::shared_ptr<const engine::Geometry>& geometry);
   // Media decoded ahead of a level: sent to the GPU a little at a time, in the
   // frames before the level loads, rather than all in its first frame.
@@ -48,6 +53,8 @@ class GlCache {
     std::weak_ptr<const Pixels> owner;
     GLuint id = 0;
     bool mipmapped = false;
+    bool bgra = false;
+    int clearOrOpaque = -1;  // not looked at yet
   };
   struct ModelEntry {
     std::weak_ptr<const engine::Geometry> owner;
@@ -62,6 +69,7 @@ class GlCache {
   };
   std::deque<Queued> queued_;
   std::size_t uploads_ = 0;
+  bool bgraPictures_ = false;
 };
 
 }  // namespace quorl::engine

@@ -10,6 +10,8 @@
 
 #include "engine/core/transform.hpp"
 #include "engine/sdl/gl_program.hpp"
+#include "engine/sdl/plate.hpp"
+#include "engine/sdl/raster_threads.hpp"
 
 namespace quorl::engine {
 
@@ -145,6 +147,48 @@ bool OffScreen(const glm::mat4& clipFromModel, const Geometry& g) {
   return false;
 }
 
+// Where a mesh is placed: its model matrix, and the rotation-and-scale part.
+glm::mat4 ModelMatrix(const Mesh& mesh, const MeshPose& pose, glm::mat3& rs) {
+  glm::mat3 r = RotationMatrix(pose.rotation);
+  glm::vec3 s(mesh.scale.x, mesh.scale.y, mesh.scale.z);
+  glm::mat4 model(1.0f);
+  model = glm::translate(model, glm::vec3(pose.position.x, pose.position.y, pose.position.z));
+  model = model * glm::mat4(r);
+  model = glm::scale(model, s);
+  model = glm::translate(model, -glm::vec3(mesh.pivot.x, mesh.pivot.y, mesh.pivot.z));
+  rs = r * glm::mat3(glm::scale(glm::mat4(1.0f), s));
+  return model;
+}
+
+// Screen pixels the box may cover, a pixel to spare; the whole screen when a
+// corner is behind the camera.
+PixelRect ScreenRect(const glm::mat4& clipFromModel, const Geometry& g) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (int i = 0; i < 8; ++i) {
+    glm::vec4 p = clipFromModel * glm::vec4(i & 1 ? g.maxX : g.minX, i & 2 ? g.maxY : g.minY,
+                                            i & 4 ? g.maxZ : g.minZ, 1.0f);
+    if (!(p.w > 1e-3f)) return PixelRect{0, 0, 800, 600};
+    float x = (p.x / p.w + 1.0f) * 400.0f, y = (1.0f - p.y / p.w) * 300.0f;
+    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  }
+  auto clamp = [](float v, int hi) { return int(std::clamp(v, -1.0f, float(hi) + 1.0f)); };
+  return PixelRect{clamp(std::floor(x0) - 1, 800), clamp(std::floor(y0) - 1, 600), clamp(std::ceil(x1) + 1, 800),
+                   clamp(std::ceil(y1) + 1, 600)};
+}
+
+// Pixels a drawn picture may touch, a pixel to spare.
+PixelRect DrawnRect(Vec2 at, Vec2 size) {
+  auto lo = [](float v) { return int(std::clamp(std::floor(v) - 1, -1e6f, 1e6f)); };
+  auto hi = [](float v) { return int(std::clamp(std::ceil(v) + 1, -1e6f, 1e6f)); };
+  return PixelRect{lo(at.x), lo(at.y), hi(at.x + size.x), hi(at.y + size.y)};
+}
+
+bool OverlapsAny(const PixelRect& r, const std::vector<PixelRect>& rects) {
+  for (const PixelRect& o : rects)
+    if (r.Overlaps(o)) return true;
+  return false;
+}
+
 }  // namespace
 
 bool GlRenderer::Start(const std::string& mediaDir, bool verbose, std::string& error) {
@@ -187,6 +231,14 @@ bool GlRenderer::Start(const std::string& mediaDir, bool verbose, std::string& e
   glBindTexture(GL_TEXTURE_2D, white_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
 
+#ifndef __EMSCRIPTEN__
+  // A software rasteriser copies a backdrop stored in the screen's byte order
+  // as plain memory, far cheaper than shading its every pixel.
+  softwarePlate_ = IsSoftwareRasteriser(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  cache_.StorePicturesAsBgra(softwarePlate_);
+  if (softwarePlate_) glGenFramebuffers(1, &readFbo_);
+#endif
+
   nearest_ = MakeSampler(GL_NEAREST, GL_CLAMP_TO_EDGE);
   linear_ = MakeSampler(GL_LINEAR, GL_CLAMP_TO_EDGE);
   repeat_ = MakeSampler(GL_LINEAR, GL_REPEAT);
@@ -206,6 +258,9 @@ void GlRenderer::Shutdown() {
   started_ = false;
   cache_.Clear();
   texts_.Close();
+  if (readFbo_) glDeleteFramebuffers(1, &readFbo_);
+  if (plateTexture_) glDeleteTextures(1, &plateTexture_);
+  readFbo_ = plateTexture_ = 0;
   glDeleteTextures(1, &white_);
   GLuint samplers[] = {nearest_, linear_, repeat_};
   glDeleteSamplers(3, samplers);
@@ -275,6 +330,113 @@ void GlRenderer::DrawImages(const std::vector<Placed>& images) {
   }
 }
 
+// Texels [u, u + x1 - x0) x [v, v + y1 - y0) of a texture onto the screen at
+// [x0, x1) x [y0, y1). Flipped: inside the driver the screen's rows run top
+// first, so that blit is a plain copy of rows there.
+void GlRenderer::BlitToScreen(GLuint texture, const BlockCopy& b, const Viewport& vp) {
+#ifdef __EMSCRIPTEN__
+  (void)texture, (void)b, (void)vp;
+#else
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, readFbo_);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  int u1 = b.u + (b.x1 - b.x0), v1 = b.v + (b.y1 - b.y0);
+  glBlitFramebuffer(b.u, v1, u1, b.v, vp.x + b.x0, vp.y + 600 - b.y1, vp.x + b.x1, vp.y + 600 - b.y0,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  // Not left attached: a deleted texture's name may come back for another.
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+#endif
+}
+
+// Which pictures go on the plate: an opaque backdrop over the whole screen,
+// then, in drawing order, each picture the plate puts together exactly that
+// nothing drawn before it on the GPU overlaps (a mesh, or a picture that
+// stays a quad). The rest go to backGl_ and frontGl_. False: no plate.
+bool GlRenderer::PlanPlate(const World& world, const Poses* poses, const Viewport& vp) {
+  plated_.clear();
+  if (!softwarePlate_ || !usePlate_ || back_.empty() || vp.width != 800 || vp.height != 600) return false;
+  auto plan = [this](const Placed& placed, PlateBlend& blend, BlockCopy& where) {
+    const Image& img = *placed.image;
+    if (!img.pixels || img.animated) return false;
+    const Pixels& p = *img.pixels;
+    Vec2 size = DrawnSize(img);
+    if (size.x != float(p.width) || size.y != float(p.height) || !BlockCopy::For(placed.at, p.width, p.height, where))
+      return false;
+    bool keyed = ColourKeyed(img.loadFlag);
+    bool blended = keyed || img.mode == 5 || img.mode == 6;
+    bool clearOrOpaque = blended && cache_.ClearOrOpaque(img.pixels);
+    blend = PlateBlendFor(img, blended, img.mode == 5, clearOrOpaque);
+    return blend != PlateBlend::None;
+  };
+  PlateBlend blend = PlateBlend::None;
+  BlockCopy where;
+  if (!plan(back_.front(), blend, where) || blend != PlateBlend::Copy || where.x0 != 0 || where.y0 != 0 ||
+      where.x1 != 800 || where.y1 != 600)
+    return false;
+  plated_.push_back(Plated{back_.front(), where, blend});
+
+  meshRects_.clear();
+  glm::mat4 viewProj = ViewProjection();
+  if (poses && poses->meshes.size() != world.meshes.size()) poses = nullptr;
+  std::size_t index = 0;
+  for (const auto& e : world.meshes) {
+    const Mesh& mesh = e.item;
+    const MeshPose pose = poses ? poses->meshes[index] : MeshPose{mesh.position, mesh.rotation};
+    ++index;
+    if (!mesh.geometry) continue;
+    glm::mat3 rs;
+    glm::mat4 clip = viewProj * ModelMatrix(mesh, pose, rs);
+    if (!OffScreen(clip, *mesh.geometry)) meshRects_.push_back(ScreenRect(clip, *mesh.geometry));
+  }
+
+  glRects_.clear();
+  auto sort = [&](const std::vector<Placed>& from, std::size_t first, bool front, std::vector<Placed>& gl) {
+    gl.clear();
+    for (std::size_t i = first; i < from.size(); ++i) {
+      const Placed& placed = from[i];
+      PixelRect drawn = DrawnRect(placed.at, DrawnSize(*placed.image));
+      if (plan(placed, blend, where)) {
+        PixelRect r{where.x0, where.y0, where.x1, where.y1};
+        if (where.Empty() || (!OverlapsAny(r, glRects_) && !(front && OverlapsAny(r, meshRects_)))) {
+          plated_.push_back(Plated{placed, where, blend});
+          continue;
+        }
+      }
+      gl.push_back(placed);
+      glRects_.push_back(drawn);
+    }
+  };
+  sort(back_, 1, false, backGl_);
+  sort(front_, 0, true, frontGl_);
+  return true;
+}
+
+// The plate to the screen: one copy of the backdrop alone, or the plate put
+// together, sent and copied.
+void GlRenderer::ShowPlate(const Viewport& vp) {
+  const Plated& first = plated_.front();
+  if (plated_.size() == 1) {
+    BlitToScreen(cache_.Texture(first.placed.image->pixels), first.where, vp);
+    return;
+  }
+#ifndef __EMSCRIPTEN__
+  plate_.Start(*first.placed.image->pixels, first.where);
+  for (std::size_t i = 1; i < plated_.size(); ++i)
+    plate_.Put(*plated_[i].placed.image->pixels, plated_[i].where, plated_[i].blend);
+  if (!plateTexture_) {
+    glGenTextures(1, &plateTexture_);
+    glBindTexture(GL_TEXTURE_2D, plateTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 800, 600, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+  }
+  glBindTexture(GL_TEXTURE_2D, plateTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 800, 600, GL_BGRA, GL_UNSIGNED_BYTE, plate_.Data());
+  BlitToScreen(plateTexture_, BlockCopy{0, 0, 800, 600, 0, 0}, vp);
+#endif
+}
+
 void GlRenderer::DrawMeshes(const World& world, const Poses* poses) {
   if (world.meshes.size() == 0) return;
   glm::mat4 viewProj = ViewProjection();
@@ -313,20 +475,15 @@ void GlRenderer::DrawMeshes(const World& world, const Poses* poses) {
     const MeshPose pose = poses ? poses->meshes[index] : MeshPose{mesh.position, mesh.rotation};
     ++index;
     if (!mesh.geometry) continue;
+    glm::mat3 rs;
+    glm::mat4 model = ModelMatrix(mesh, pose, rs);
     glm::mat3 r = RotationMatrix(pose.rotation);
-    glm::vec3 s(mesh.scale.x, mesh.scale.y, mesh.scale.z);
-    glm::mat4 model(1.0f);
-    model = glm::translate(model, glm::vec3(pose.position.x, pose.position.y, pose.position.z));
-    model = model * glm::mat4(r);
-    model = glm::scale(model, s);
-    model = glm::translate(model, -glm::vec3(mesh.pivot.x, mesh.pivot.y, mesh.pivot.z));
     // A new model is drawn once even out of sight, in the pass that loads it:
     // its copies on the GPU are made then, not when it first comes into view.
     if (OffScreen(viewProj * model, *mesh.geometry) && cache_.Holds(mesh.geometry)) continue;
     const GlCache::Model* gpu = cache_.Geometry(mesh.geometry);
     if (!gpu) continue;
 
-    glm::mat3 rs = r * glm::mat3(glm::scale(glm::mat4(1.0f), s));
     glm::mat3 normal = std::abs(glm::determinant(rs)) > 1e-12f ? glm::inverseTranspose(rs) : r;
     const Material* mat = &kPlain;
     if (auto* m = world.materials.Find(mesh.material)) mat = &m->item;
@@ -432,6 +589,13 @@ void GlRenderer::Draw(const World& world, const std::vector<Text>& texts, const 
     glEnable(GL_SCISSOR_TEST);
   }
   glViewport(vp.x, vp.y, vp.width, vp.height);
+  // The plate first, before anything is queued that its copy would wait for.
+  plated_.clear();
+  const bool plate = covered && PlanPlate(world, poses, vp);
+  if (plate) ShowPlate(vp);
+  if (bars) glEnable(GL_SCISSOR_TEST);
+  const std::vector<Placed>& back = plate ? backGl_ : back_;
+  const std::vector<Placed>& front = plate ? frontGl_ : front_;
   Color bg = world.background;
   glClearColor(bg.r / 255.0f, bg.g / 255.0f, bg.b / 255.0f, 1.0f);
   glDepthMask(GL_TRUE);
@@ -442,10 +606,10 @@ void GlRenderer::Draw(const World& world, const std::vector<Text>& texts, const 
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   blending_ = false;
-  DrawImages(back_);
+  DrawImages(back);
   // A software rasteriser starts only at a flush: flushed here, its threads
   // draw the backdrop while this thread transforms the meshes.
-  if (anyMesh && !back_.empty()) glFlush();
+  if (anyMesh && !back.empty()) glFlush();
 
   glDisable(GL_BLEND);
   blending_ = false;
@@ -454,7 +618,7 @@ void GlRenderer::Draw(const World& world, const std::vector<Text>& texts, const 
   DrawMeshes(world, poses);
 
   glDisable(GL_DEPTH_TEST);
-  DrawImages(front_);
+  DrawImages(front);
 
   if (!texts.empty()) {
     glEnable(GL_BLEND);

@@ -8,6 +8,7 @@
 #include "engine/core/motion.hpp"
 #include "engine/core/world.hpp"
 #include "engine/sdl/gl_cache.hpp"
+#include "engine/sdl/plate.hpp"
 #include "engine/sdl/text_cache.hpp"
 
 namespace quorl::engine {
@@ -36,13 +37,24 @@ class GlRenderer {
   std::size_t TextureCount() const { return cache_.TextureCount(); }
   std::size_t TextCount() const { return texts_.size(); }
   std::size_t Uploads() const { return cache_.Uploads(); }
+  // For tests: every picture drawn as a quad, even where the plate would do.
+  void UsePlate(bool on) { usePlate_ = on; }
+  std::size_t PlatedCount() const { return plated_.size(); }  // in the last frame
 
  private:
   struct Placed {
     const Image* image;
     Vec2 at;  // where it is drawn
   };
+  struct Plated {
+    Placed placed;
+    BlockCopy where;
+    PlateBlend blend;
+  };
   void DrawImages(const std::vector<Placed>& images);
+  bool PlanPlate(const World& world, const Poses* poses, const Viewport& vp);
+  void ShowPlate(const Viewport& vp);
+  void BlitToScreen(GLuint texture, const BlockCopy& where, const Viewport& vp);
   void DrawMeshes(const World& world, const Poses* poses);
   void SendPrepared();
   void DrawQuad(GLuint texture, GLuint sampler, float x, float y, float w, float h, const float uv[4],
@@ -68,8 +80,13 @@ class GlRenderer {
   bool started_ = false;
   bool blending_ = false;
   bool mirrored_ = false;
+  bool softwarePlate_ = false, usePlate_ = true;
+  GLuint readFbo_ = 0, plateTexture_ = 0;
+  Plate plate_;
+  std::vector<Plated> plated_;
+  std::vector<PixelRect> meshRects_, glRects_;
   std::uint64_t frame_ = 0;
-  std::vector<Placed> back_, front_;  // kept to reuse their storage
+  std::vector<Placed> back_, front_, backGl_, frontGl_;  // kept to reuse their storage
 };
 
 }  // namespace quorl::engine

@@ -13,11 +13,12 @@ namespace {
 constexpr const char* kVariable = "LP_NUM_THREADS";
 constexpr unsigned kMostThreads = 4;
 
-bool SoftwareRenderer(const std::string& name) {
+}  // namespace
+
+bool IsSoftwareRasteriser(const char* renderer) {
+  std::string name = renderer ? renderer : "";
   return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
 }
-
-}  // namespace
 
 int RasterThreadsFor(unsigned processors) { return int(std::clamp(processors, 1u, kMostThreads)); }
 
@@ -35,7 +36,7 @@ void SettleRasterThreads(bool asked, const char* renderer, bool verbose) {
   (void)asked, (void)renderer, (void)verbose;
 #else
   std::string name = renderer ? renderer : "";
-  if (!SoftwareRenderer(name)) {
+  if (!IsSoftwareRasteriser(renderer)) {
     if (asked) unsetenv(kVariable);
     return;
   }

@@ -6,6 +6,9 @@
 
 namespace quorl::engine {
 
+// Whether the GL renderer string names Mesa's software rasteriser.
+bool IsSoftwareRasteriser(const char* renderer);
+
 // Threads asked for on a machine with this many processors: enough to draw a
 // level frame in a few milliseconds.
 int RasterThreadsFor(unsigned processors);

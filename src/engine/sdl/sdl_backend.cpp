@@ -296,7 +296,10 @@ class SdlBackend : public Backend {
     return last_ ? last_->lastTexts : kNone;
   }
 
-  RenderStats Stats() const { return RenderStats{renderer_.TextureCount(), renderer_.TextCount(), renderer_.Uploads()}; }
+  RenderStats Stats() const {
+    return RenderStats{renderer_.TextureCount(), renderer_.TextCount(), renderer_.Uploads(), renderer_.PlatedCount()};
+  }
+  void UsePlate(bool on) { renderer_.UsePlate(on); }
 
   WindowState State() const {
     WindowState st;
@@ -628,6 +631,12 @@ bool ReadPixels(Backend& backend, std::vector<std::uint8_t>& rgba, int& width, i
 bool GetRenderStats(Backend& backend, RenderStats& stats) {
   auto* sdl = dynamic_cast<SdlBackend*>(&backend);
   if (sdl) stats = sdl->Stats();
+  return sdl != nullptr;
+}
+
+bool UsePlate(Backend& backend, bool on) {
+  auto* sdl = dynamic_cast<SdlBackend*>(&backend);
+  if (sdl) sdl->UsePlate(on);
   return sdl != nullptr;
 }
 
