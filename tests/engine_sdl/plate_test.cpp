@@ -1,13 +1,24 @@
 #include "engine/sdl/plate.hpp"
 
 #include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
 
 #include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "engine/core/assets.hpp"
 
 namespace quorl::test {
 namespace {
 
 using engine::BlockCopy;
+
+void Append(void* to, void* data, int n) {
+  auto* bytes = static_cast<std::uint8_t*>(data);
+  auto* out = static_cast<std::vector<std::uint8_t>*>(to);
+  out->insert(out->end(), bytes, bytes + n);
+}
 
 TEST(BlockCopy, LandsWhereANearestQuadShowsItsTexels) {
   struct Case {
@@ -42,21 +53,41 @@ TEST(BlockCopy, LandsWhereANearestQuadShowsItsTexels) {
 }
 
 TEST(Plate, OnlyUntintedPicturesOfWhollyClearOrOpaqueTexels) {
+  auto px = std::make_shared<engine::Pixels>();
+  px->clearOrOpaque = true;
   engine::Image img;
-  EXPECT_EQ(engine::PlateBlendFor(img, false, false, false), engine::PlateBlend::Copy);
-  EXPECT_EQ(engine::PlateBlendFor(img, true, false, true), engine::PlateBlend::Key);
-  EXPECT_EQ(engine::PlateBlendFor(img, true, true, true), engine::PlateBlend::Add);
-  EXPECT_EQ(engine::PlateBlendFor(img, true, false, false), engine::PlateBlend::None);  // soft edges blend
+  img.pixels = px;
+  EXPECT_EQ(engine::PlateBlendFor(img, false, false), engine::PlateBlend::Copy);
+  EXPECT_EQ(engine::PlateBlendFor(img, true, false), engine::PlateBlend::Key);
+  EXPECT_EQ(engine::PlateBlendFor(img, true, true), engine::PlateBlend::Add);
   img.mode = 6;  // half opacity
-  EXPECT_EQ(engine::PlateBlendFor(img, true, false, true), engine::PlateBlend::None);
+  EXPECT_EQ(engine::PlateBlendFor(img, true, false), engine::PlateBlend::None);
   img.mode = 0;
+  px->clearOrOpaque = false;  // soft edges blend
+  EXPECT_EQ(engine::PlateBlendFor(img, true, false), engine::PlateBlend::None);
+  EXPECT_EQ(engine::PlateBlendFor(img, false, false), engine::PlateBlend::Copy);
   img.tint = {128, 128, 128, 255};
-  EXPECT_EQ(engine::PlateBlendFor(img, false, false, false), engine::PlateBlend::None);
+  EXPECT_EQ(engine::PlateBlendFor(img, false, false), engine::PlateBlend::None);
+}
 
-  engine::Pixels p{2, 1, {1, 2, 3, 255, 4, 5, 6, 0}};
-  EXPECT_TRUE(engine::ClearOrOpaque(p));
-  p.rgba[7] = 128;
-  EXPECT_FALSE(engine::ClearOrOpaque(p));
+TEST(Plate, TheDecoderSaysWhetherEveryTexelIsWhollyClearOrOpaque) {
+  // Two texels, black and red; the red one at the alpha given.
+  auto Png = [](std::uint8_t alpha) {
+    const std::uint8_t rgba[8] = {0, 0, 0, 255, 200, 0, 0, alpha};
+    std::vector<std::uint8_t> out;
+    stbi_write_png_to_func(Append, &out, 2, 1, 4, rgba, 8);
+    return out;
+  };
+  struct Case {
+    std::uint8_t alpha;
+    bool keyed, want;
+  } cases[] = {{255, true, true}, {0, true, true}, {128, true, false}, {128, false, true}};  // unkeyed is opaque
+  for (const auto& c : cases) {
+    auto px = engine::PictureFromBytes(Png(c.alpha), c.keyed, "a.png");
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(px->clearOrOpaque, c.want) << int(c.alpha) << (c.keyed ? " keyed" : "");
+    EXPECT_EQ(px->rgba[3], c.keyed ? 0 : 255);  // black is clear only when keyed
+  }
 }
 
 TEST(Plate, KeysOutClearTexelsAndAddsWithACap) {

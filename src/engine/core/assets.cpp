@@ -125,10 +125,13 @@ std::shared_ptr<const Pixels> PictureFromBytes(const std::vector<std::uint8_t>& 
   px->width = w;
   px->height = h;
   px->rgba = PixelBytes::Adopt(data, pixels * 4);
+  bool partial = false;
   for (std::size_t i = 0; i < px->rgba.size(); i += 4) {
     if (colourKey && px->rgba[i] == 0 && px->rgba[i + 1] == 0 && px->rgba[i + 2] == 0) px->rgba[i + 3] = 0;
     else if (!colourKey) px->rgba[i + 3] = 255;
+    partial |= px->rgba[i + 3] != 0 && px->rgba[i + 3] != 255;
   }
+  px->clearOrOpaque = !partial;
   return px;
 }
 

@@ -61,6 +61,7 @@ class PixelBytes {
 struct Pixels {
   int width = 0, height = 0;
   PixelBytes rgba;
+  bool clearOrOpaque = false;  // every alpha 0 or 255, as the decoder found
 };
 
 // Load flags 1 and 6 make pure black transparent.

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/sdl/plate.hpp"
-
 namespace quorl::engine {
 
 namespace {
@@ -89,13 +87,6 @@ GLuint GlCache::Texture(const std::shared_ptr<const Pixels>& pixels, bool mipmap
   textures_[pixels.get()] = TextureEntry{pixels, id, mipmaps, bgra};
   ++uploads_;
   return id;
-}
-
-bool GlCache::ClearOrOpaque(const std::shared_ptr<const Pixels>& pixels) {
-  if (!Texture(pixels)) return false;
-  TextureEntry& e = textures_[pixels.get()];
-  if (e.clearOrOpaque < 0) e.clearOrOpaque = engine::ClearOrOpaque(*pixels) ? 1 : 0;
-  return e.clearOrOpaque == 1;
 }
 
 const GlCache::Model* GlCache::Geometry(const std::shared_ptr<const engine::Geometry>& g) {

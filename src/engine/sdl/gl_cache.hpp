@@ -30,8 +30,6 @@ class GlCache {
   void StorePicturesAsBgra(bool on) { bgraPictures_ = on; }
   // Model textures get mipmaps: they are mostly seen much smaller than they are.
   GLuint Texture(const std::shared_ptr<const Pixels>& pixels, bool mipmaps = false);
-  // Whether no texel of a picture sent as a texture is partly transparent.
-  bool ClearOrOpaque(const std::shared_ptr<const Pixels>& pixels);
   const Model* Geometry(const std::shared_ptr<const engine::Geometry>& geometry);
   // Media decoded ahead of a level: sent to the GPU a little at a time, in the
   // frames before the level loads, rather than all in its first frame.
@@ -54,7 +52,6 @@ class GlCache {
     GLuint id = 0;
     bool mipmapped = false;
     bool bgra = false;
-    int clearOrOpaque = -1;  // not looked at yet
   };
   struct ModelEntry {
     std::weak_ptr<const engine::Geometry> owner;

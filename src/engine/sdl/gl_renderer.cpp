@@ -236,7 +236,14 @@ bool GlRenderer::Start(const std::string& mediaDir, bool verbose, std::string& e
   // as plain memory, far cheaper than shading its every pixel.
   softwarePlate_ = IsSoftwareRasteriser(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   cache_.StorePicturesAsBgra(softwarePlate_);
-  if (softwarePlate_) glGenFramebuffers(1, &readFbo_);
+  if (softwarePlate_) {
+    glGenFramebuffers(1, &readFbo_);
+    // The plate's memory is touched now, not in the first frame that needs it.
+    plate_.Clear();
+    glGenTextures(1, &plateTexture_);
+    glBindTexture(GL_TEXTURE_2D, plateTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 800, 600, 0, GL_BGRA, GL_UNSIGNED_BYTE, plate_.Data());
+  }
 #endif
 
   nearest_ = MakeSampler(GL_NEAREST, GL_CLAMP_TO_EDGE);
@@ -365,8 +372,7 @@ bool GlRenderer::PlanPlate(const World& world, const Poses* poses, const Viewpor
       return false;
     bool keyed = ColourKeyed(img.loadFlag);
     bool blended = keyed || img.mode == 5 || img.mode == 6;
-    bool clearOrOpaque = blended && cache_.ClearOrOpaque(img.pixels);
-    blend = PlateBlendFor(img, blended, img.mode == 5, clearOrOpaque);
+    blend = PlateBlendFor(img, blended, img.mode == 5);
     return blend != PlateBlend::None;
   };
   PlateBlend blend = PlateBlend::None;
@@ -424,11 +430,6 @@ void GlRenderer::ShowPlate(const Viewport& vp) {
   plate_.Start(*first.placed.image->pixels, first.where);
   for (std::size_t i = 1; i < plated_.size(); ++i)
     plate_.Put(*plated_[i].placed.image->pixels, plated_[i].where, plated_[i].blend);
-  if (!plateTexture_) {
-    glGenTextures(1, &plateTexture_);
-    glBindTexture(GL_TEXTURE_2D, plateTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 800, 600, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-  }
   glBindTexture(GL_TEXTURE_2D, plateTexture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);

@@ -74,20 +74,15 @@ bool BlockCopy::For(Vec2 at, int width, int height, BlockCopy& out) {
   return true;
 }
 
-PlateBlend PlateBlendFor(const Image& img, bool blended, bool additive, bool clearOrOpaque) {
-  if (img.animated || img.mode == 6) return PlateBlend::None;
+PlateBlend PlateBlendFor(const Image& img, bool blended, bool additive) {
+  if (!img.pixels || img.animated || img.mode == 6) return PlateBlend::None;
   if (img.tint.r != 255 || img.tint.g != 255 || img.tint.b != 255) return PlateBlend::None;
   if (!blended) return PlateBlend::Copy;
-  if (!clearOrOpaque) return PlateBlend::None;
+  if (!img.pixels->clearOrOpaque) return PlateBlend::None;
   return additive ? PlateBlend::Add : PlateBlend::Key;
 }
 
-bool ClearOrOpaque(const Pixels& p) {
-  const std::uint8_t* a = p.rgba.data() + 3;
-  for (std::size_t i = 3; i < p.rgba.size(); i += 4, a += 4)
-    if (*a != 0 && *a != 255) return false;
-  return true;
-}
+void Plate::Clear() { bgra_.assign(std::size_t(kWidth) * kHeight, 0xff000000u); }
 
 void Plate::Start(const Pixels& backdrop, const BlockCopy& where) {
   bgra_.resize(std::size_t(kWidth) * kHeight);

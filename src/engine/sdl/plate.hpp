@@ -32,14 +32,13 @@ enum class PlateBlend { None, Copy, Key, Add };
 // Only untinted pictures whose texels are wholly opaque or wholly clear: the
 // rasteriser's blend then keeps or replaces each byte, or adds it with a cap.
 // blended and additive are what the renderer would ask of the blend stage.
-PlateBlend PlateBlendFor(const Image& img, bool blended, bool additive, bool clearOrOpaque);
-
-// Whether no texel is partly transparent.
-bool ClearOrOpaque(const Pixels& p);
+PlateBlend PlateBlendFor(const Image& img, bool blended, bool additive);
 
 // 800 x 600 pixels in the screen's byte order (B, G, R, A), rows top first.
 class Plate {
  public:
+  // All black.
+  void Clear();
   // Black where the backdrop does not reach.
   void Start(const Pixels& backdrop, const BlockCopy& where);
   void Put(const Pixels& picture, const BlockCopy& where, PlateBlend blend);
