@@ -96,7 +96,8 @@ TEST(Plate, KeysOutClearTexelsAndAddsWithACap) {
   for (std::size_t i = 0; i < back.rgba.size(); i += 4)
     back.rgba[i] = 10, back.rgba[i + 1] = 200, back.rgba[i + 2] = 30, back.rgba[i + 3] = 255;
   engine::Plate plate;
-  plate.Start(back, {0, 0, 800, 600, 0, 0});
+  plate.Clear();
+  plate.Put(back, engine::BlockCopy{0, 0, 800, 600, 0, 0}.Rows(0, 2), engine::PlateBlend::Copy);
   // Two texels: a clear one, then an opaque one (R 100, G 100, B 250).
   engine::Pixels over{2, 1, {9, 9, 9, 0, 100, 100, 250, 255}};
   plate.Put(over, {0, 0, 2, 1, 0, 0}, engine::PlateBlend::Key);

@@ -418,23 +418,37 @@ bool GlRenderer::PlanPlate(const World& world, const Poses* poses, const Viewpor
   return true;
 }
 
-// The plate to the screen: one copy of the backdrop alone, or the plate put
-// together, sent and copied.
+// The plate to the screen: the backdrop copied from its texture, then the
+// bands of rows the other plated pictures cross, put together, sent and copied.
 void GlRenderer::ShowPlate(const Viewport& vp) {
-  const Plated& first = plated_.front();
-  if (plated_.size() == 1) {
-    BlitToScreen(cache_.Texture(first.placed.image->pixels), first.where, vp);
-    return;
-  }
+  const Plated& backdrop = plated_.front();
+  BlitToScreen(cache_.Texture(backdrop.placed.image->pixels), backdrop.where, vp);
+  if (plated_.size() == 1) return;
 #ifndef __EMSCRIPTEN__
-  plate_.Start(*first.placed.image->pixels, first.where);
+  bands_.clear();
+  for (std::size_t i = 1; i < plated_.size(); ++i)
+    if (!plated_[i].where.Empty()) bands_.push_back({plated_[i].where.y0, plated_[i].where.y1});
+  std::sort(bands_.begin(), bands_.end());
+  std::size_t kept = 0;
+  for (const auto& band : bands_) {
+    if (kept && band.first <= bands_[kept - 1].second)
+      bands_[kept - 1].second = std::max(bands_[kept - 1].second, band.second);
+    else
+      bands_[kept++] = band;
+  }
+  bands_.resize(kept);
+  for (const auto& [top, bottom] : bands_)
+    plate_.Put(*backdrop.placed.image->pixels, backdrop.where.Rows(top, bottom), PlateBlend::Copy);
   for (std::size_t i = 1; i < plated_.size(); ++i)
     plate_.Put(*plated_[i].placed.image->pixels, plated_[i].where, plated_[i].blend);
   glBindTexture(GL_TEXTURE_2D, plateTexture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 800, 600, GL_BGRA, GL_UNSIGNED_BYTE, plate_.Data());
-  BlitToScreen(plateTexture_, BlockCopy{0, 0, 800, 600, 0, 0}, vp);
+  for (const auto& [top, bottom] : bands_) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, 800, bottom - top, GL_BGRA, GL_UNSIGNED_BYTE,
+                    plate_.Data() + std::size_t(top) * 800);
+    BlitToScreen(plateTexture_, BlockCopy{0, top, 800, bottom, 0, top}, vp);
+  }
 #endif
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/motion.hpp"
@@ -85,6 +86,7 @@ class GlRenderer {
   Plate plate_;
   std::vector<Plated> plated_;
   std::vector<PixelRect> meshRects_, glRects_;
+  std::vector<std::pair<int, int>> bands_;  // rows of the plate sent this frame
   std::uint64_t frame_ = 0;
   std::vector<Placed> back_, front_, backGl_, frontGl_;  // kept to reuse their storage
 };

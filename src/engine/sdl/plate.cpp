@@ -74,6 +74,14 @@ bool BlockCopy::For(Vec2 at, int width, int height, BlockCopy& out) {
   return true;
 }
 
+BlockCopy BlockCopy::Rows(int top, int bottom) const {
+  BlockCopy b = *this;
+  b.v += std::max(0, top - y0);
+  b.y0 = std::max(y0, top);
+  b.y1 = std::min(y1, bottom);
+  return b;
+}
+
 PlateBlend PlateBlendFor(const Image& img, bool blended, bool additive) {
   if (!img.pixels || img.animated || img.mode == 6) return PlateBlend::None;
   if (img.tint.r != 255 || img.tint.g != 255 || img.tint.b != 255) return PlateBlend::None;
@@ -83,13 +91,6 @@ PlateBlend PlateBlendFor(const Image& img, bool blended, bool additive) {
 }
 
 void Plate::Clear() { bgra_.assign(std::size_t(kWidth) * kHeight, 0xff000000u); }
-
-void Plate::Start(const Pixels& backdrop, const BlockCopy& where) {
-  bgra_.resize(std::size_t(kWidth) * kHeight);
-  if (where.x0 != 0 || where.y0 != 0 || where.x1 != kWidth || where.y1 != kHeight)
-    std::fill(bgra_.begin(), bgra_.end(), 0xff000000u);
-  Put(backdrop, where, PlateBlend::Copy);
-}
 
 void Plate::Put(const Pixels& picture, const BlockCopy& where, PlateBlend blend) {
   if (where.Empty() || blend == PlateBlend::None) return;

@@ -18,6 +18,8 @@ struct BlockCopy {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0, u = 0, v = 0;
   static bool For(Vec2 at, int width, int height, BlockCopy& out);
   bool Empty() const { return x0 >= x1 || y0 >= y1; }
+  // The part on screen rows [top, bottom).
+  BlockCopy Rows(int top, int bottom) const;
 };
 
 // Screen pixels [x0, x1) x [y0, y1), y down.
@@ -39,8 +41,6 @@ class Plate {
  public:
   // All black.
   void Clear();
-  // Black where the backdrop does not reach.
-  void Start(const Pixels& backdrop, const BlockCopy& where);
   void Put(const Pixels& picture, const BlockCopy& where, PlateBlend blend);
   const std::uint32_t* Data() const { return bgra_.data(); }
 
