@@ -397,7 +397,7 @@ bool GlRenderer::PlanPlate(const World& world, const Poses* poses, const Viewpor
   }
 
   glRects_.clear();
-  auto sort = [&](const std::vector<Placed>& from, std::size_t first, bool front, std::vector<Placed>& gl) {
+  auto share = [&](const std::vector<Placed>& from, std::size_t first, bool front, std::vector<Placed>& gl) {
     gl.clear();
     for (std::size_t i = first; i < from.size(); ++i) {
       const Placed& placed = from[i];
@@ -413,8 +413,8 @@ bool GlRenderer::PlanPlate(const World& world, const Poses* poses, const Viewpor
       glRects_.push_back(drawn);
     }
   };
-  sort(back_, 1, false, backGl_);
-  sort(front_, 0, true, frontGl_);
+  share(back_, 1, false, backGl_);
+  share(front_, 0, true, frontGl_);
   return true;
 }
 
@@ -623,7 +623,7 @@ void GlRenderer::Draw(const World& world, const std::vector<Text>& texts, const 
   blending_ = false;
   DrawImages(back);
   // A software rasteriser starts only at a flush: flushed here, its threads
-  // draw the backdrop while this thread transforms the meshes.
+  // draw what is behind the models while this thread transforms them.
   if (anyMesh && !back.empty()) glFlush();
 
   glDisable(GL_BLEND);
