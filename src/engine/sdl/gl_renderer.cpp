@@ -160,6 +160,22 @@ glm::mat4 ModelMatrix(const Mesh& mesh, const MeshPose& pose, glm::mat3& rs) {
   return model;
 }
 
+// Each mesh that has a model, with where it is drawn this frame.
+template <class Visit>
+void ForEachPlacedMesh(const World& world, const Poses* poses, Visit visit) {
+  if (poses && poses->meshes.size() != world.meshes.size()) poses = nullptr;
+  std::size_t index = 0;
+  for (const auto& e : world.meshes) {
+    const Mesh& mesh = e.item;
+    const MeshPose pose = poses ? poses->meshes[index] : MeshPose{mesh.position, mesh.rotation};
+    ++index;
+    if (!mesh.geometry) continue;
+    glm::mat3 rs;
+    glm::mat4 model = ModelMatrix(mesh, pose, rs);
+    visit(mesh, pose, model, rs);
+  }
+}
+
 // Screen pixels the box may cover, a pixel to spare; the whole screen when a
 // corner is behind the camera.
 PixelRect ScreenRect(const glm::mat4& clipFromModel, const Geometry& g) {
@@ -384,17 +400,10 @@ bool GlRenderer::PlanPlate(const World& world, const Poses* poses, const Viewpor
 
   meshRects_.clear();
   glm::mat4 viewProj = ViewProjection();
-  if (poses && poses->meshes.size() != world.meshes.size()) poses = nullptr;
-  std::size_t index = 0;
-  for (const auto& e : world.meshes) {
-    const Mesh& mesh = e.item;
-    const MeshPose pose = poses ? poses->meshes[index] : MeshPose{mesh.position, mesh.rotation};
-    ++index;
-    if (!mesh.geometry) continue;
-    glm::mat3 rs;
-    glm::mat4 clip = viewProj * ModelMatrix(mesh, pose, rs);
+  ForEachPlacedMesh(world, poses, [&](const Mesh& mesh, const MeshPose&, const glm::mat4& model, const glm::mat3&) {
+    glm::mat4 clip = viewProj * model;
     if (!OffScreen(clip, *mesh.geometry)) meshRects_.push_back(ScreenRect(clip, *mesh.geometry));
-  }
+  });
 
   glRects_.clear();
   auto share = [&](const std::vector<Placed>& from, std::size_t first, bool front, std::vector<Placed>& gl) {
@@ -483,21 +492,14 @@ void GlRenderer::DrawMeshes(const World& world, const Poses* poses) {
   glFrontFace(GL_CW);
   mirrored_ = false;
 
-  if (poses && poses->meshes.size() != world.meshes.size()) poses = nullptr;
-  std::size_t index = 0;
-  for (const auto& e : world.meshes) {
-    const Mesh& mesh = e.item;
-    const MeshPose pose = poses ? poses->meshes[index] : MeshPose{mesh.position, mesh.rotation};
-    ++index;
-    if (!mesh.geometry) continue;
-    glm::mat3 rs;
-    glm::mat4 model = ModelMatrix(mesh, pose, rs);
+  ForEachPlacedMesh(world, poses, [&](const Mesh& mesh, const MeshPose& pose, const glm::mat4& model,
+                                      const glm::mat3& rs) {
     glm::mat3 r = RotationMatrix(pose.rotation);
     // A new model is drawn once even out of sight, in the pass that loads it:
     // its copies on the GPU are made then, not when it first comes into view.
-    if (OffScreen(viewProj * model, *mesh.geometry) && cache_.Holds(mesh.geometry)) continue;
+    if (OffScreen(viewProj * model, *mesh.geometry) && cache_.Holds(mesh.geometry)) return;
     const GlCache::Model* gpu = cache_.Geometry(mesh.geometry);
-    if (!gpu) continue;
+    if (!gpu) return;
 
     glm::mat3 normal = std::abs(glm::determinant(rs)) > 1e-12f ? glm::inverseTranspose(rs) : r;
     const Material* mat = &kPlain;
@@ -525,7 +527,7 @@ void GlRenderer::DrawMeshes(const World& world, const Poses* poses) {
     glBindSampler(0, repeat_);
     glBindVertexArray(gpu->vao);
     glDrawElements(GL_TRIANGLES, gpu->count, GL_UNSIGNED_INT, nullptr);
-  }
+  });
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
 }
