@@ -3,10 +3,12 @@
 #include <stb/stb_image_write.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "engine/sdl/readback.hpp"
 #include "render_fixture.hpp"
+#include "window_fixture.hpp"
 
 namespace quorl::test {
 namespace {
@@ -90,6 +92,46 @@ TEST_F(PlateTest, PicturesPutTogetherInMemoryLookAsDrawn) {
       if (drawn[i] != rgba_[i] && differ++ == 0) first = i / 4;
     EXPECT_EQ(differ, 0u) << "first at (" << first % 800 << ", " << first / 800 << ")";
   }
+}
+
+// A window drawn larger than 800 x 600 is drawn on the GPU, as on any driver:
+// the plate is one to one with the game's pixels.
+TEST(PlateWindow, OnlyAWindowOfTheGamesOwnSizeUsesThePlate) {
+  std::string bmp = (std::filesystem::temp_directory_path() / ("quorl-plate-" + std::to_string(getpid()) + ".bmp")).string();
+  std::vector<std::uint8_t> rgb(800 * 600 * 3);
+  for (std::size_t i = 0; i < rgb.size(); i += 3) rgb[i] = 200, rgb[i + 1] = 40, rgb[i + 2] = 90;
+  ASSERT_TRUE(stbi_write_bmp(bmp.c_str(), 800, 600, 3, rgb.data()));
+  const struct {
+    int scale;
+    std::size_t plated;
+  } cases[] = {{1, 1}, {2, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "scale " << c.scale);
+    engine::SdlOptions o;
+    o.scale = c.scale;
+    o.uncapped = true;
+    o.mute = true;
+    auto r = StartWindowWith(o);
+    ASSERT_TRUE(r->core.started);
+    ASSERT_GE(r->interface5D.LoadImage(bmp, "mapa", 0), 0);
+    r->interface5D.SelectImage("mapa");
+    r->interface5D.DrawImage({0, 0});
+    r->interface5D.SetImageLayer(255);
+    r->pipeline.BeginFrame();
+    r->pipeline.RenderScene();
+    r->pipeline.EndFrame();
+    engine::RenderStats stats;
+    ASSERT_TRUE(engine::GetRenderStats(*r->core.backend, stats));
+    EXPECT_EQ(stats.plated, c.plated);
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(engine::ReadPixels(*r->core.backend, rgba, w, h));
+    ASSERT_EQ(w, 800 * c.scale);
+    const std::uint8_t* p = &rgba[(std::size_t(h - 1) * std::size_t(w) + std::size_t(w - 1)) * 4];
+    EXPECT_TRUE(Near({p[0], p[1], p[2]}, {200, 40, 90}, 0));  // the far corner: the backdrop fills the window
+    r->engine.Shutdown();
+  }
+  std::filesystem::remove(bmp);
 }
 
 }  // namespace
